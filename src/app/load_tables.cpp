@@ -1,0 +1,62 @@
+#include "app/load_tables.h"
+
+#include "common/file_io.h"
+
+namespace corvant {
+
+const std::vector<std::string>& DataFileNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (int t = 0; t < kPostalTableCount; ++t) {
+      n.emplace_back(PostalTableFile(static_cast<PostalTable>(t)));
+    }
+    for (const char* s : {kMailTypeFile, kMailerFile, kPrefsFile, kFontsFile, kRatesFile}) {
+      n.emplace_back(s);
+    }
+    return n;
+  }();
+  return names;
+}
+
+bool LoadTablesAndSettings(AppState& state, Ui& ui) {
+  state.tablesLoadFailed = false;
+  if (!FileExists(JoinPath(state.dataDir, "tdchrt.dat"))) {
+    ui.Message(MsgKind::Error, kTablesMissingMessage, MsgButtons::Cancel);
+    state.tablesLoadFailed = true;
+    return false;
+  }
+
+  PostalTables tables;
+  Settings settings;
+  TextList* settingLists[] = {&settings.mailType, &settings.mailer, &settings.prefs,
+                              &settings.fonts, &settings.rates};
+  std::vector<std::string> failed;
+  const auto& names = DataFileNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    TextList* target = i < kPostalTableCount ? &tables.Table(static_cast<PostalTable>(i))
+                                             : settingLists[i - kPostalTableCount];
+    try {
+      *target = TextList::ReadFile(JoinPath(state.dataDir, names[i]));
+    } catch (const FileError&) {
+      failed.push_back(names[i]);
+    }
+  }
+
+  state.tables = std::move(tables);
+  state.settings = std::move(settings);
+  state.pieces.Reset();
+  state.sort.Reset();
+
+  if (!failed.empty()) {
+    std::string text = kTablesUnreadablePrefix;
+    for (std::size_t i = 0; i < failed.size(); ++i) {
+      if (i > 0) text += ", ";
+      text += failed[i];
+    }
+    text += ".";
+    ui.Message(MsgKind::Error, text, MsgButtons::Ok);
+  }
+  return true;
+}
+
+}  // namespace corvant

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "common/ui.h"
+
+namespace corvant {
+
+inline constexpr const char* kTablesMissingMessage =
+    "The directories probably were not created properly when you unzipped the corvant.zip "
+    "file. Corvant will close. Please read the CVREADME.txt file.";
+inline constexpr const char* kTablesUnreadablePrefix =
+    "Corvant could not read these files in its tables folder: ";
+
+// The 23 files of the data directory in their loading order.
+const std::vector<std::string>& DataFileNames();
+
+// Loads the postal lists, the settings and the rates from state.dataDir, replacing what was in
+// memory, and resets the piece store and the sort tables. Without "tdchrt.dat" it shows the
+// closing message, sets tablesLoadFailed and changes nothing. Files that cannot be read are
+// named in one error message and left empty. Returns !tablesLoadFailed.
+bool LoadTablesAndSettings(AppState& state, Ui& ui);
+
+}  // namespace corvant

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/testing/recording_canvas.h"
+#include "common/ui.h"
+
+namespace corvant {
+
+// A progress view that records captions and visibility and draws on recording canvases.
+class RecordingProgressView : public ProgressView {
+ public:
+  RecordingProgressView() : image1_(100, 100), image2_(200, 200) {}
+  Canvas& JobImage() override { return image1_; }
+  Canvas& StepImage() override { return image2_; }
+  RecordingCanvas& Image1() { return image1_; }
+  RecordingCanvas& Image2() { return image2_; }
+  void SetTopLabel(const std::string& text) override { top = text; }
+  void SetBottomLabel(const std::string& text) override { bottom = text; }
+  void SetSticker(const std::string& text) override { sticker = text; }
+  void SetVisible(ProgressPart part, bool visible) override {
+    this->visible[static_cast<int>(part)] = visible;
+  }
+  void Update() override { ++updates; }
+  bool IsVisible(ProgressPart part) const { return visible[static_cast<int>(part)]; }
+
+  std::string top, bottom, sticker;
+  bool visible[5] = {false, false, false, false, false};
+  int updates = 0;
+
+ private:
+  RecordingCanvas image1_, image2_;
+};
+
+// One message box as it was shown.
+struct ShownMessage {
+  MsgKind kind;
+  std::string text;
+  MsgButtons buttons;
+};
+
+// A Ui for tests: answers message boxes and file dialogs from queues given in advance and
+// records everything shown. A message box with no queued answer is answered with its first
+// button (OK, or Cancel for a Cancel-only box); a file dialog with none is cancelled.
+class ScriptedUi : public Ui {
+ public:
+  MsgResult Message(MsgKind kind, const std::string& text, MsgButtons buttons) override;
+  std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
+  std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
+  void SetBusyCursor(bool busy) override;
+  void ProcessEvents() override { ++processEventsCalls; }
+  ProgressView& Progress() override { return progress; }
+
+  std::deque<MsgResult> messageAnswers;
+  std::deque<std::optional<std::string>> openAnswers;
+  std::deque<std::optional<std::string>> saveAnswers;
+
+  std::vector<ShownMessage> messages;
+  std::vector<FileDialogOptions> openDialogs;
+  std::vector<FileDialogOptions> saveDialogs;
+  bool busy = false;
+  int busyChanges = 0;
+  int processEventsCalls = 0;
+  RecordingProgressView progress;
+};
+
+}  // namespace corvant

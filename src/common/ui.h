@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/canvas.h"
+
+namespace corvant {
+
+enum class MsgKind { Warning, Error, Information, Confirmation };
+enum class MsgButtons { Ok, Cancel, OkCancel };
+enum class MsgResult { Ok, Cancel };
+
+struct FileDialogOptions {
+  std::string title;
+  std::string filter;       // Qt-style filter, e.g. "Text files (*.txt);;All files (*)"
+  std::string defaultExt;   // without the dot
+  std::string initialDir;
+  std::string fileName;     // proposed name
+  bool overwritePrompt = false;
+};
+
+// The parts of the main window that show a run's progress.
+enum class ProgressPart { Image1, Stckr, TopLabel, BottomLabel, Image2 };
+
+// The main window's progress controls as the core sees them.
+class ProgressView {
+ public:
+  virtual ~ProgressView() = default;
+  virtual Canvas& JobImage() = 0;   // Image1, 100 x 100
+  virtual Canvas& StepImage() = 0;  // Image2, 200 x 200
+  virtual void SetTopLabel(const std::string& text) = 0;
+  virtual void SetBottomLabel(const std::string& text) = 0;
+  virtual void SetSticker(const std::string& text) = 0;
+  virtual void SetVisible(ProgressPart part, bool visible) = 0;
+  // Shows what was drawn on the two images.
+  virtual void Update() = 0;
+};
+
+// Everything the core asks of the person at the screen. The desktop program answers with real
+// dialogs; tests answer from a script; corvant-cli prints messages and answers as its options say.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  virtual MsgResult Message(MsgKind kind, const std::string& text, MsgButtons buttons) = 0;
+  // The chosen file, or nothing when the dialog was cancelled.
+  virtual std::optional<std::string> OpenFileName(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> SaveFileName(const FileDialogOptions& options) = 0;
+  virtual void SetBusyCursor(bool busy) = 0;
+  // Lets pending window messages through (repaints, the Cancel button of the printing window).
+  virtual void ProcessEvents() = 0;
+  virtual ProgressView& Progress() = 0;
+};
+
+}  // namespace corvant
