@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corvant::cli {
+
+// Exit statuses of corvant-cli.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitMessage = 1;  // a message of error or warning kind was shown
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitTooSmall = 3;
+
+struct CommandContext {
+  std::string programDir;         // --dir, or the executable's directory
+  std::vector<std::string> args;  // the command's own arguments
+};
+
+using CommandFn = std::function<int(const CommandContext&)>;
+
+struct Command {
+  const char* name;
+  const char* usage;  // shown by the usage message
+  CommandFn run;
+};
+
+// Each command lives in its own file and adds itself here.
+const std::vector<Command>& Commands();
+
+int CheckTablesCommand(const CommandContext& ctx);
+
+}  // namespace corvant::cli
