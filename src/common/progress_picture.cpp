@@ -101,6 +101,13 @@ void ProgressPacer::Advance(long long u) {
   }
 }
 
+void ProgressPacer::Finish() {
+  while (step_ < 6) {
+    ++step_;
+    DrawProgressSteps(ui_, 6 - step_);
+  }
+}
+
 void ShowDocumentJob(Ui& ui, const std::string& top, const std::string& bottom) {
   ProgressView& view = ui.Progress();
   view.SetTopLabel(top);

@@ -25,6 +25,8 @@ class ProgressPacer {
   ProgressPacer(Ui& ui, long long total) : ui_(ui), total_(total) {}
   void Start();
   void Advance(long long u);
+  // Draws every step still due, so the picture ends with no letter (also for an empty job).
+  void Finish();
   int Step() const { return step_; }
 
  private:

@@ -21,6 +21,19 @@ TEST(ProgressPacerTest, ThreeUnitsStepAsTheReaderExpects) {
   EXPECT_EQ(ui.processEventsCalls, 6);
 }
 
+TEST(ProgressPacerTest, FinishDrawsWhatIsLeftAlsoForAnEmptyJob) {
+  for (long long total : {0LL, 10LL}) {
+    ScriptedUi ui;
+    ProgressPacer pacer(ui, total);
+    pacer.Start();
+    pacer.Advance(total / 2);
+    pacer.Finish();
+    EXPECT_EQ(pacer.Step(), 6) << total;
+    EXPECT_EQ(ui.processEventsCalls, 6) << total;  // five letters, then four down to none
+    EXPECT_EQ(ui.progress.Image2().LinesStartingWith("Polygon").size(), 15u) << total;
+  }
+}
+
 TEST(ProgressStepsTest, FiveLettersNoTrayAndFiveTraysNoLetter) {
   ScriptedUi ui;
   DrawProgressSteps(ui, 5);

@@ -1,0 +1,140 @@
+#include "presort/lookups.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/convert.h"
+#include "common/progress_picture.h"
+
+namespace corvant {
+
+namespace {
+
+constexpr int kZipLimit = 100000;
+
+int Chart(const TextList& chart, int prefix) { return PostalTables::ChartValue(chart, prefix); }
+
+bool IsAreaLevel(std::string_view level) { return level == "AD" || level == "AA"; }
+
+}  // namespace
+
+std::string EntryDiscount(const PresortContext& ctx, std::string_view level,
+                          std::string_view prefix) {
+  const PostalTables& t = ctx.tables;
+  std::string result = "None";
+  int mailerBmc = 0;
+  int mailerScf = 0;
+  const int m = MailerPrefix(ctx.settings);
+  const std::string& send = SettingText(ctx.settings.mailer, mailer::kSend);
+  if (send == "2") mailerBmc = Chart(t.BmcChart(), m);
+  if (send == "1" && !IsAreaLevel(level)) mailerScf = Chart(t.ScfChart(), m);
+
+  if (level != "MXD") {
+    const int p = StrToInt(prefix);
+    if (mailerBmc > 0 && Chart(t.BmcChart(), p) == mailerBmc) result = "DBMC";
+    if (mailerScf > 0 && !IsAreaLevel(level) && Chart(t.ScfChart(), p) == mailerScf) {
+      result = "DSCF";
+    }
+    return result;
+  }
+
+  // A mixed receptacle earns the BMC discount only when every one of its rows lies in the
+  // mailer's BMC. One walk over the rows finds them through their containers.
+  if (mailerBmc > 0) {
+    result = "DBMC";
+    const SortTables& s = ctx.sort;
+    const int containerEnd = s.nextContainer;
+    for (int r = 1; r <= s.zipRowCount; ++r) {
+      const int c = s.zipRows[r].container;
+      if (c < 1 || c >= containerEnd) continue;
+      if (s.containers[c].output != s.nextOutput) continue;
+      if (Chart(t.BmcChart(), s.zipRows[r].zip / 100) != mailerBmc) {
+        result = "None";
+        break;
+      }
+    }
+  }
+  return result;
+}
+
+std::string CityOfZip(const PieceStore& pieces, int zip) {
+  for (int i = 1; i <= pieces.piecesRead; ++i) {
+    if (pieces.zips[i] == zip) return UpperCase(pieces.cityStates[i]);
+  }
+  return "";
+}
+
+CityIndex::CityIndex(const PieceStore& pieces) : pieces_(pieces), firstPiece_(kZipLimit, 0) {
+  for (int i = pieces.piecesRead; i >= 1; --i) {
+    const int code = pieces.zips[i];
+    if (code > 0 && code < kZipLimit) firstPiece_[code] = i;
+  }
+}
+
+std::string CityIndex::CityOfZip(int zip) const {
+  if (zip <= 0 || zip >= kZipLimit) return "";
+  const int i = firstPiece_[zip];
+  return i == 0 ? std::string() : UpperCase(pieces_.cityStates[i]);
+}
+
+std::string SchemeKey(const PostalTables& tables, std::string_view prefix) {
+  const int p = StrToInt(prefix);
+  const std::string& v = tables.SchemeChart()[p];
+  if (v == "0") return std::string(prefix);
+  const std::string& line = tables.SchemeList()[StrToInt(v)];
+  if (line == prefix) return line;
+  const std::size_t stars = line.find("**");
+  if (stars == std::string::npos || stars < 3) throw ConversionError(line);
+  return line.substr(stars - 3, 3);
+}
+
+int MailerPrefix(const Settings& settings) {
+  return StrToInt(SettingText(settings.mailer, mailer::kZip)) / 100;
+}
+
+int MailerZipHead(const Settings& settings) {
+  return StrToInt(SettingText(settings.mailer, mailer::kZip).substr(0, 3));
+}
+
+bool OutsideMailerScf(const PresortContext& ctx, int prefix) {
+  const TextList& scf = ctx.tables.ScfChart();
+  return std::abs(Chart(scf, MailerZipHead(ctx.settings))) != std::abs(Chart(scf, prefix));
+}
+
+bool IsFlats(const std::string& mailCode) { return mailCode == "RNAF" || mailCode == "RAF"; }
+
+bool IsAutomationLetters(const std::string& mailCode) {
+  return mailCode == "RUL" || mailCode == "RAL";
+}
+
+int FlatsReceptacleMinimum(const Settings& settings) {
+  if (SettingText(settings.mailType, mailtype::kWtMin) == "1") {
+    const double w = SettingDecimal(settings.mailType, mailtype::kPcWt);
+    if (w >= 1.92) return static_cast<int>(std::trunc(240.0 / w + 0.9999));
+  }
+  return 125;
+}
+
+std::string FiveDigitLabel(int zip) { return "5D " + ZeroPad(zip, 5); }
+
+std::string ThreeDigitLabel(int prefix) { return "3D " + ZeroPad(prefix, 3); }
+
+std::string LabelPrefixText(const std::string& label) {
+  return label.size() > 3 ? label.substr(3, 3) : std::string();
+}
+
+int LabelPrefix(const std::string& label) { return StrToInt(LabelPrefixText(label)); }
+
+void ShowPassPicture(Ui& ui, bool clear, const std::string& letter, Rgb color,
+                     const std::string& caption) {
+  ProgressView& view = ui.Progress();
+  if (clear) ClearProgressPicture(view);
+  view.SetTopLabel("Building");
+  ShowPassLetter(view, letter, color);
+  if (!caption.empty()) view.SetBottomLabel(caption);
+  view.SetVisible(ProgressPart::TopLabel, true);
+  view.SetVisible(ProgressPart::Image1, true);
+  view.SetVisible(ProgressPart::BottomLabel, true);
+}
+
+}  // namespace corvant
