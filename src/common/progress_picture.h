@@ -35,7 +35,8 @@ class ProgressPacer {
   int step_ = 1;
 };
 
-// The reader's and the sort key file's picture: captions, the document picture and five letters.
+// The reader's and the sort key file's picture: the captions and the document picture, all
+// shown (the pacer's Start() then draws the five letters).
 void ShowDocumentJob(Ui& ui, const std::string& top, const std::string& bottom);
 // Hides every progress control (after a run).
 void HideProgressPicture(ProgressView& view);
