@@ -13,11 +13,23 @@ enum class MsgResult { Ok, Cancel };
 
 struct FileDialogOptions {
   std::string title;
-  std::string filter;       // Qt-style filter, e.g. "Text files (*.txt);;All files (*)"
-  std::string defaultExt;   // without the dot
+  std::string filter;      // Qt-style filter, e.g. "Text files (*.txt);;All files (*)"
+  std::string defaultExt;  // without the dot
   std::string initialDir;
-  std::string fileName;     // proposed name
+  std::string fileName;  // proposed name
   bool overwritePrompt = false;
+};
+
+// The main window's two file dialogs: choosing a mailing list and naming the sort key file.
+FileDialogOptions OpenDlogOptions();
+FileDialogOptions SaveDlogOptions();
+
+// One message box as it was shown.
+struct ShownMessage {
+  MsgKind kind;
+  std::string text;
+  MsgButtons buttons;
+  bool operator==(const ShownMessage&) const = default;
 };
 
 // The parts of the main window that show a run's progress.
@@ -51,6 +63,9 @@ class Ui {
   // Lets pending window messages through (repaints, the Cancel button of the printing window).
   virtual void ProcessEvents() = 0;
   virtual ProgressView& Progress() = 0;
+  // Disables the whole menu while a command runs (so no second command starts while the run
+  // lets window messages through) and enables it again afterwards.
+  virtual void SetCommandsEnabled(bool /*enabled*/) {}
 };
 
 }  // namespace corvant

@@ -31,15 +31,15 @@ TEST(ProgressStepsTest, FiveLettersAndNoTray) {
   DrawProgressSteps(ui, 5);
   const auto& log = ui.progress.Image2();
   EXPECT_TRUE(log.LinesStartingWith("Polygon").empty());
-  const std::vector<std::string> envelopes = {
-      "Rectangle 79,22 166,57", "Rectangle 70,30 157,65", "Rectangle 61,38 148,73",
-      "Rectangle 52,46 139,81", "Rectangle 43,54 130,89"};
+  const std::vector<std::string> envelopes = {"Rectangle 79,22 166,57", "Rectangle 70,30 157,65",
+                                              "Rectangle 61,38 148,73", "Rectangle 52,46 139,81",
+                                              "Rectangle 43,54 130,89"};
   for (const auto& e : envelopes) EXPECT_EQ(log.LinesStartingWith(e).size(), 1u) << e;
   // The first letter's return address, stamp and address block.
-  const std::vector<std::string> firstLetter = {
-      "Rectangle 79,22 166,57", "MoveTo 85,27",           "LineTo 98,27",
-      "MoveTo 85,31",           "LineTo 98,31",           "Rectangle 153,27 159,33",
-      "Rectangle 123,39 149,48"};
+  const std::vector<std::string> firstLetter = {"Rectangle 79,22 166,57", "MoveTo 85,27",
+                                                "LineTo 98,27",           "MoveTo 85,31",
+                                                "LineTo 98,31",           "Rectangle 153,27 159,33",
+                                                "Rectangle 123,39 149,48"};
   const auto& lines = log.Log();
   auto first = std::find(lines.begin(), lines.end(), firstLetter[0]);
   ASSERT_NE(first, lines.end());
@@ -55,7 +55,7 @@ TEST(ProgressStepsTest, FiveTraysAndNoLetter) {
   const auto& log = ui.progress.Image2();
   const std::vector<std::string> trays = {
       "Polygon 54,77 129,120 112,151 37,107", "Polygon 63,68 138,111 121,142 46,98",
-      "Polygon 72,59 147,102 130,133 55,89",  "Polygon 81,50 156,93 139,124 64,80",
+      "Polygon 72,59 147,102 130,133 55,89", "Polygon 81,50 156,93 139,124 64,80",
       "Polygon 90,41 165,84 148,115 73,71"};
   EXPECT_EQ(log.LinesStartingWith("Polygon"), trays);
   // The first tray's rim, from its near corner round to the far side.
@@ -158,9 +158,9 @@ TEST(PercentPointTest, HalvesRoundToTheEvenNeighbour) {
     Point expected;
   };
   const Case cases[] = {
-      {100, 100, 25, 70, {25, 70}},  {50, 50, 25, 75, {12, 38}},  {50, 50, 13, 87, {6, 44}},
-      {10, 10, 25, 35, {2, 4}},      {10, 30, 45, 50, {4, 15}},   {30, 10, 50, 45, {15, 4}},
-      {7, 7, 50, 50, {4, 4}},        {200, 200, 0, 100, {0, 200}},
+      {100, 100, 25, 70, {25, 70}}, {50, 50, 25, 75, {12, 38}},   {50, 50, 13, 87, {6, 44}},
+      {10, 10, 25, 35, {2, 4}},     {10, 30, 45, 50, {4, 15}},    {30, 10, 50, 45, {15, 4}},
+      {7, 7, 50, 50, {4, 4}},       {200, 200, 0, 100, {0, 200}},
   };
   for (const Case& c : cases) {
     RecordingCanvas canvas(c.width, c.height);
@@ -174,8 +174,8 @@ TEST(ProgressPictureTest, PassLetterOnAnOddSizedPictureRoundsItsCornersToEven) {
   ui.progress.Image1().SetSize(50, 50);
   ShowPassLetter(ui.progress, "D", kRed);
   const std::vector<std::string> expected = {
-      "RoundRect 12,12 38,38 12,35", "RoundRect 6,16 44,34 40,20",
-      "RoundRect 12,12 38,38 12,35", "RoundRect 6,16 44,34 40,20"};
+      "RoundRect 12,12 38,38 12,35", "RoundRect 6,16 44,34 40,20", "RoundRect 12,12 38,38 12,35",
+      "RoundRect 6,16 44,34 40,20"};
   EXPECT_EQ(ui.progress.Image1().LinesStartingWith("RoundRect"), expected);
   const auto& log = ui.progress.Image1().Log();
   EXPECT_EQ(log.front(), "BrushStyle bdiagonal");
@@ -188,19 +188,18 @@ TEST(ProgressPictureTest, DocumentPictureIsDrawnInPercentOfThePicture) {
   ScriptedUi ui;
   ClearProgressPicture(ui.progress);
   DrawDocumentPicture(ui.progress);
-  const std::vector<std::string> expected = {
-      "PenColor 240,240,240",
-      "BrushColor 240,240,240",
-      "BrushStyle solid",
-      "Rectangle 0,0 100,100",
-      "BrushColor 0,0,0",
-      "PenColor 255,255,255",
-      "PenWidth 1",
-      "Polygon 60,10 60,30 80,30 60,10",
-      "PenColor 255,255,128",
-      "PenWidth 2",
-      "Polygon 20,10 60,10 60,30 80,30 80,90 20,90 20,10",
-      "PenWidth 1"};
+  const std::vector<std::string> expected = {"PenColor 240,240,240",
+                                             "BrushColor 240,240,240",
+                                             "BrushStyle solid",
+                                             "Rectangle 0,0 100,100",
+                                             "BrushColor 0,0,0",
+                                             "PenColor 255,255,255",
+                                             "PenWidth 1",
+                                             "Polygon 60,10 60,30 80,30 60,10",
+                                             "PenColor 255,255,128",
+                                             "PenWidth 2",
+                                             "Polygon 20,10 60,10 60,30 80,30 80,90 20,90 20,10",
+                                             "PenWidth 1"};
   EXPECT_EQ(ui.progress.Image1().Log(), expected);
 }
 

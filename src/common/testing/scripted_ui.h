@@ -35,13 +35,6 @@ class RecordingProgressView : public ProgressView {
   RecordingCanvas image1_, image2_;
 };
 
-// One message box as it was shown.
-struct ShownMessage {
-  MsgKind kind;
-  std::string text;
-  MsgButtons buttons;
-};
-
 // A Ui for tests: answers message boxes and file dialogs from queues given in advance and
 // records everything shown. A message box with no queued answer is answered with its first
 // button (OK, or Cancel for a Cancel-only box); a file dialog with none is cancelled.
@@ -53,6 +46,10 @@ class ScriptedUi : public Ui {
   void SetBusyCursor(bool busy) override;
   void ProcessEvents() override { ++processEventsCalls; }
   ProgressView& Progress() override { return progress; }
+  void SetCommandsEnabled(bool enabled) override {
+    commandsEnabled = enabled;
+    ++commandsEnabledChanges;
+  }
 
   std::deque<MsgResult> messageAnswers;
   std::deque<std::optional<std::string>> openAnswers;
@@ -64,6 +61,8 @@ class ScriptedUi : public Ui {
   bool busy = false;
   int busyChanges = 0;
   int processEventsCalls = 0;
+  bool commandsEnabled = true;
+  int commandsEnabledChanges = 0;
   RecordingProgressView progress;
 };
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ui.h"
+
+class QDialog;
+
+namespace corvant {
+
+class ProgressControls;
+
+// Shows the arrow over a dialog while a command has the busy cursor up, and puts the busy
+// cursor back when the dialog closes.
+class ArrowCursorScope {
+ public:
+  ArrowCursorScope();
+  ~ArrowCursorScope();
+  ArrowCursorScope(const ArrowCursorScope&) = delete;
+  ArrowCursorScope& operator=(const ArrowCursorScope&) = delete;
+
+ private:
+  bool pushed_ = false;
+};
+
+// The Ui of the desktop program: real message boxes and file dialogs over the main window, the
+// application's cursor, and the main window's progress controls.
+//
+// Tests answer in advance so that nothing waits for a person: setNextAnswer() and
+// setNextFileName() queue answers for the next message boxes and file dialogs, and
+// SetUnattended(true) answers any further one by itself (a message box with its first button, a
+// file dialog with Cancel) instead of showing it. Everything shown is recorded.
+class QtUi : public Ui {
+ public:
+  QtUi();
+  ~QtUi() override;
+
+  // The window that dialogs belong to (the main window).
+  void SetParentWidget(QWidget* parent) { parent_ = parent; }
+  QWidget* ParentWidget() const { return parent_; }
+  void SetProgressView(ProgressView* view) { view_ = view; }
+  void SetCommandsEnabledHandler(std::function<void(bool)> handler) {
+    commandsEnabled_ = std::move(handler);
+  }
+
+  MsgResult Message(MsgKind kind, const std::string& text, MsgButtons buttons) override;
+  std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
+  std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
+  void SetBusyCursor(bool busy) override;
+  void ProcessEvents() override;
+  ProgressView& Progress() override;
+  void SetCommandsEnabled(bool enabled) override;
+
+  // Runs a modal dialog with the arrow cursor; returns its result.
+  int RunModal(QDialog& dialog);
+  bool IsBusy() const { return busy_; }
+
+  // Answers given in advance (tests).
+  void setNextAnswer(MsgResult answer) { nextAnswers_.push_back(answer); }
+  void setNextFileName(std::optional<std::string> name) { nextFileNames_.push_back(name); }
+  void SetUnattended(bool unattended) { unattended_ = unattended; }
+  bool Unattended() const { return unattended_; }
+  const std::vector<ShownMessage>& ShownMessages() const { return shown_; }
+  const std::vector<FileDialogOptions>& ShownFileDialogs() const { return fileDialogs_; }
+  void ClearShown() {
+    shown_.clear();
+    fileDialogs_.clear();
+  }
+
+ private:
+  std::optional<std::optional<std::string>> AnswerFileDialogInAdvance();
+  std::optional<std::string> RunFileDialog(const FileDialogOptions& options, bool save);
+
+  QPointer<QWidget> parent_;
+  ProgressView* view_ = nullptr;
+  // Stands in for the main window's controls until it attaches them.
+  std::unique_ptr<QWidget> spareHost_;
+  std::unique_ptr<ProgressControls> spareView_;
+  std::function<void(bool)> commandsEnabled_;
+  bool busy_ = false;
+  bool unattended_ = false;
+  std::deque<MsgResult> nextAnswers_;
+  std::deque<std::optional<std::string>> nextFileNames_;
+  std::vector<ShownMessage> shown_;
+  std::vector<FileDialogOptions> fileDialogs_;
+};
+
+// Program texts are bytes of the Windows character set; Latin-1 maps them one to one.
+QString FromProgramText(const std::string& text);
+std::string ToProgramText(const QString& text);
+
+}  // namespace corvant
