@@ -138,3 +138,48 @@ void ShowPassPicture(Ui& ui, bool clear, const std::string& letter, Rgb color,
 }
 
 }  // namespace corvant
+
+namespace corvant {
+
+void MakeThreeDigitContainers(PresortContext& ctx, int groupMinimum) {
+  SortTables& s = ctx.sort;
+  s.groups.assign(1, AreaGroup{});
+  // Prefixes run from 0 to 999, so the group of a prefix is found by index.
+  std::vector<int> groupOf(1000, 0);
+
+  ProgressPacer pacer(ctx.ui, ctx.pieces.piecesRead - s.assignedPieces);
+  pacer.Start();
+  long long counted = 0;
+  for (int r = 1; r <= s.zipRowCount; ++r) {
+    const ZipRow& row = s.zipRows[r];
+    if (row.container > 0) continue;
+    const int prefix = row.zip / 100;
+    int& g = groupOf[prefix];
+    if (g == 0) {
+      s.groups.push_back(AreaGroup{IntToStr(prefix), 0, 0});
+      g = static_cast<int>(s.groups.size()) - 1;
+    }
+    s.groups[g].count += row.count;
+    counted += row.count;
+    pacer.Advance(counted);
+  }
+  pacer.Finish();
+
+  for (int g = 1; g < static_cast<int>(s.groups.size()); ++g) {
+    AreaGroup& group = s.groups[g];
+    if (group.count < groupMinimum) continue;
+    s.containers.push_back(Container{group.count, ThreeDigitLabel(StrToInt(group.key)), 0});
+    group.container = s.nextContainer;
+    s.assignedPieces += group.count;
+    ++s.nextContainer;
+  }
+
+  for (int r = 1; r <= s.zipRowCount; ++r) {
+    ZipRow& row = s.zipRows[r];
+    if (row.container > 0) continue;
+    const AreaGroup& group = s.groups[groupOf[row.zip / 100]];
+    row.container = group.count >= groupMinimum ? group.container : -1;
+  }
+}
+
+}  // namespace corvant

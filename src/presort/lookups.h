@@ -66,6 +66,12 @@ int LabelPrefix(const std::string& label);
 // Characters 4 to 6 of a label as they stand.
 std::string LabelPrefixText(const std::string& label);
 
+// The first three steps of the 3-digit and scheme passes: every row that is not placed (its
+// container 0 or below) joins the group of its 3-digit prefix, every group of at least
+// groupMinimum pieces becomes a "3D" container, and its rows go into it; the rows of smaller
+// groups are marked -1. Drives the five progress steps over the pieces it groups.
+void MakeThreeDigitContainers(PresortContext& ctx, int groupMinimum);
+
 // The start of a pass on the progress picture: optionally cleared, "Building", the pass
 // sticker, and the phase caption unless it is empty.
 void ShowPassPicture(Ui& ui, bool clear, const std::string& letter, Rgb color,
