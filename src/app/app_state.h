@@ -20,6 +20,7 @@ struct AppState {
   PieceStore pieces;
   SortTables sort;
   bool tablesLoadFailed = false;  // TablesLoadFailed
+  bool commandRunning = false;    // a menu command is under way (see RunCommand)
 };
 
 }  // namespace corvant

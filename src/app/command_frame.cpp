@@ -1,0 +1,56 @@
+#include "app/command_frame.h"
+
+#include <stdexcept>
+
+#include "common/convert.h"
+#include "common/file_io.h"
+#include "common/progress_picture.h"
+
+namespace corvant {
+
+void ResetSortTables(AppState& state, Ui& ui) {
+  state.pieces.zips.assign(1, 0);
+  state.pieces.cityStates.assign(1, "0");
+  state.sort.Reset();
+  HideProgressPicture(ui.Progress());
+  ui.SetBusyCursor(false);
+}
+
+std::string CommandErrorText(const std::exception& error) {
+  if (const auto* file = dynamic_cast<const FileError*>(&error)) {
+    return "The file " + file->Path() + " could not be used (" + file->what() + ").";
+  }
+  if (dynamic_cast<const ConversionError*>(&error) != nullptr) return error.what();
+  if (dynamic_cast<const std::out_of_range*>(&error) != nullptr) {
+    return "List index out of bounds.";
+  }
+  return error.what();
+}
+
+bool RunCommand(AppState& state, Ui& ui, const std::function<void()>& command) {
+  if (state.commandRunning) return false;
+  state.commandRunning = true;
+  ui.SetCommandsEnabled(false);
+  ui.SetBusyCursor(true);
+  bool completed = false;
+  std::string failure;
+  try {
+    command();
+    completed = true;
+  } catch (const std::exception& e) {
+    failure = CommandErrorText(e);
+  } catch (...) {
+    failure = "The command stopped on an unexpected error.";
+  }
+  // The message comes with the arrow cursor, before the run is cleared away.
+  if (!completed) {
+    ui.SetBusyCursor(false);
+    ui.Message(MsgKind::Error, failure, MsgButtons::Ok);
+  }
+  ResetSortTables(state, ui);
+  state.commandRunning = false;
+  ui.SetCommandsEnabled(true);
+  return completed;
+}
+
+}  // namespace corvant
