@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,16 @@ int main(int argc, char** argv) {
   std::string name = argv[i++];
   for (; i < argc; ++i) ctx.args.emplace_back(argv[i]);
   for (const auto& c : Commands()) {
-    if (name == c.name) return c.run(ctx);
+    if (name != c.name) continue;
+    // The last guard: no exception ends the program without its message.
+    try {
+      return c.run(ctx);
+    } catch (const corvant::FileError& e) {
+      std::fprintf(stderr, "error: %s: %s\n", e.Path().c_str(), e.what());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "error: %s\n", e.what());
+    }
+    return kExitMessage;
   }
   return Usage();
 }

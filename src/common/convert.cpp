@@ -1,8 +1,7 @@
 #include "common/convert.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace corvant {
@@ -70,16 +69,26 @@ double StrToFloat(std::string_view text) {
     if (expDigits == 0) throw ConversionError(std::string(text));
   }
   if (i != text.size()) throw ConversionError(std::string(text));
-  std::string clean(text.substr(start));
-  errno = 0;
-  double v = std::strtod(clean.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(v)) throw ConversionError(std::string(text));
+  // from_chars ignores the C locale, which the desktop toolkit sets from the environment: with
+  // strtod a German locale would read "0.256" as 0. It takes no '+', so skip that.
+  if (text[start] == '+') ++start;
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), v,
+                                   std::chars_format::general);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    throw ConversionError(std::string(text));
+  }
   return v;
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
 
-long long Round(double value) { return static_cast<long long>(std::nearbyint(value)); }
+long long Round(double value) {
+  // The default rounding mode sends halves to the even neighbour.
+  double r = std::nearbyint(value);
+  if (!(r >= -9.2e18 && r <= 9.2e18)) throw ConversionError(std::to_string(value));
+  return static_cast<long long>(r);
+}
 
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

@@ -26,7 +26,8 @@ double StrToFloat(std::string_view text);
 // The decimal form without leading zeros.
 std::string IntToStr(long long value);
 
-// Rounds to the nearest integer, halves to the even neighbour.
+// Rounds to the nearest integer, halves to the even neighbour. A value beyond the range of
+// long long (or not a number) throws ConversionError.
 long long Round(double value);
 
 // Upper-casing and case-insensitive comparison touch only a to z.

@@ -59,13 +59,15 @@ void WriteFileAtomic(const std::string& path, const std::string& content) {
     p += put;
     left -= static_cast<std::size_t>(put);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int err = errno;
+  // Close the descriptor whatever fsync says, then report the first failure.
+  int err = ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
     ::unlink(tmp.c_str());
     throw FileError(path, std::strerror(err));
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    int err = errno;
+    err = errno;
     ::unlink(tmp.c_str());
     throw FileError(path, std::strerror(err));
   }

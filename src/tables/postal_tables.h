@@ -17,7 +17,7 @@ inline constexpr int kPostalTableCount = 18;
 
 // File name of a postal list in the data directory.
 const char* PostalTableFile(PostalTable table);
-// True for the nine charts (1000 lines indexed by 3-digit prefix).
+// True for the eight charts (1000 lines indexed by 3-digit prefix).
 bool IsChart(PostalTable table);
 
 // The ten chart and label-list pairs of the editor and the printout, numbered 1 to 10.
