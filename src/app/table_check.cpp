@@ -64,15 +64,24 @@ class Checker {
   // The label lists that a chart's numbers index.
   static std::vector<PostalTable> ListsOf(PostalTable chart) {
     switch (chart) {
-      case PostalTable::ThreeDigitChart: return {PostalTable::ThreeDigitList};
-      case PostalTable::ScfChart: return {PostalTable::ScfList};
-      case PostalTable::SchemeChart: return {PostalTable::SchemeList};
-      case PostalTable::AdcChart: return {PostalTable::AdcList};
-      case PostalTable::AadcChart: return {PostalTable::AadcList};
-      case PostalTable::StateChart: return {PostalTable::StateList};
-      case PostalTable::BmcChart: return {PostalTable::DbmcList, PostalTable::BmcEntryList};
-      case PostalTable::NonBmcChart: return {PostalTable::NonBmcEntryList};
-      default: return {};
+      case PostalTable::ThreeDigitChart:
+        return {PostalTable::ThreeDigitList};
+      case PostalTable::ScfChart:
+        return {PostalTable::ScfList};
+      case PostalTable::SchemeChart:
+        return {PostalTable::SchemeList};
+      case PostalTable::AdcChart:
+        return {PostalTable::AdcList};
+      case PostalTable::AadcChart:
+        return {PostalTable::AadcList};
+      case PostalTable::StateChart:
+        return {PostalTable::StateList};
+      case PostalTable::BmcChart:
+        return {PostalTable::DbmcList, PostalTable::BmcEntryList};
+      case PostalTable::NonBmcChart:
+        return {PostalTable::NonBmcEntryList};
+      default:
+        return {};
     }
   }
 

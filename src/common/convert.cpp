@@ -35,8 +35,7 @@ long long StrToInt64(std::string_view text) {
     value = value * 10 + digit;
   }
   if (negative) {
-    return value == limit ? std::numeric_limits<long long>::min()
-                          : -static_cast<long long>(value);
+    return value == limit ? std::numeric_limits<long long>::min() : -static_cast<long long>(value);
   }
   return static_cast<long long>(value);
 }
