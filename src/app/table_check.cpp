@@ -47,6 +47,7 @@ class Checker {
     CheckFacilityNames();
     CheckStateExceptions();
     CheckSettings();
+    if (!files_.stampProblem.empty()) Add(kStampFile, kWholeFile, files_.stampProblem);
     return std::move(problems_);
   }
 
@@ -312,6 +313,16 @@ DataFiles ReadDataFiles(const std::string& dataDir) {
       files.lists[name] = TextList::ReadFile(path);
     } catch (const FileError& e) {
       files.unreadable[name] = std::string("the file cannot be read: ") + e.what();
+    }
+  }
+  const std::string stamp = JoinPath(dataDir, kStampFile);
+  if (!FileExists(stamp)) {
+    files.stampProblem = "the file is missing";
+  } else {
+    try {
+      if (ReadWholeFile(stamp).rfind("BM", 0) != 0) files.stampProblem = "is not a BMP picture";
+    } catch (const FileError& e) {
+      files.stampProblem = std::string("the file cannot be read: ") + e.what();
     }
   }
   return files;

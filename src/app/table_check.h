@@ -26,7 +26,10 @@ std::string ProblemText(const TableProblem& problem);
 struct DataFiles {
   std::map<std::string, TextList> lists;
   std::map<std::string, std::string> unreadable;
+  std::string stampProblem;  // empty when stampbw.bmp is there and is a BMP picture
 };
+
+inline constexpr const char* kStampFile = "stampbw.bmp";
 
 // Reads the 23 files of the data directory as the program reads them.
 DataFiles ReadDataFiles(const std::string& dataDir);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/load_tables.h"
+#include "common/file_io.h"
 #include "common/testing/temp_dir.h"
 
 namespace corvant {
@@ -54,6 +55,10 @@ const std::vector<FaultCase>& FaultCases() {
          f.unreadable["rates.dat"] = "the file cannot be read: Is a directory";
        },
        {"rates.dat", kWholeFile, "the file cannot be read: Is a directory"},
+       false},
+      {"StampMissing",
+       [](DataFiles& f) { f.stampProblem = "the file is missing"; },
+       {"stampbw.bmp", kWholeFile, "the file is missing"},
        false},
       {"ChartLineNotANumber",
        [](DataFiles& f) { SetLine(f, "scfchrt.dat", 750, "75O"); },
@@ -207,6 +212,9 @@ TEST(TableCheckTest, ADirectoryWithEveryFaultReportsThemAll) {
       ASSERT_EQ(::unlink((data + name).c_str()), 0);
     }
   }
+
+  WriteFileAtomic(data + kStampFile, "GIF89a");
+  expected.push_back({kStampFile, kWholeFile, "is not a BMP picture"});
 
   auto problems = CheckDataDirectory(data);
   auto byPlace = [](const TableProblem& a, const TableProblem& b) {
