@@ -51,8 +51,8 @@ int MailerZipHead(const Settings& settings);
 bool OutsideMailerScf(const PresortContext& ctx, int prefix);
 
 // Mail codes.
-bool IsFlats(const std::string& mailCode);                // "RNAF", "RAF"
-bool IsAutomationLetters(const std::string& mailCode);    // "RUL", "RAL"
+bool IsFlats(const std::string& mailCode);              // "RNAF", "RAF"
+bool IsAutomationLetters(const std::string& mailCode);  // "RUL", "RAL"
 
 // The smallest flats sack: 125 pieces, or the pieces that weigh 15 pounds when a piece weight
 // of 1.92 ounces or more is given.

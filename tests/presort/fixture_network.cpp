@@ -62,9 +62,8 @@ PostalTables FixtureNetwork() {
 
   const AreaRow areas[] = {
       // prefix, area, scf, scheme, adc, aadc, bmc, nonBmc, state
-      {5, 2, -4, 0, 3, 3, 2, 2, 2},   {12, 1, 1, 0, 1, 1, 1, 1, 1},
-      {13, 3, 1, 0, 1, 1, 1, 1, 1},   {14, -4, -2, 0, 1, 1, 1, 1, 1},
-      {15, 5, 3, 1, 1, 1, 1, 1, 1},   {16, 6, 3, 1, 1, 1, 1, 1, 1},
+      {5, 2, -4, 0, 3, 3, 2, 2, 2},   {12, 1, 1, 0, 1, 1, 1, 1, 1},  {13, 3, 1, 0, 1, 1, 1, 1, 1},
+      {14, -4, -2, 0, 1, 1, 1, 1, 1}, {15, 5, 3, 1, 1, 1, 1, 1, 1},  {16, 6, 3, 1, 1, 1, 1, 1, 1},
       {17, 7, 3, 0, 0, 0, 1, 1, 1},   {900, 8, 5, 0, 2, 2, 3, 3, 3},
   };
   for (const AreaRow& a : areas) {
@@ -145,8 +144,7 @@ std::vector<std::string> RowLines(const SortTables& sort) {
   std::vector<std::string> lines;
   for (int r = 1; r < static_cast<int>(sort.zipRows.size()); ++r) {
     const ZipRow& row = sort.zipRows[r];
-    lines.push_back(IntToStr(row.zip) + " " + IntToStr(row.count) + " " +
-                    IntToStr(row.container));
+    lines.push_back(IntToStr(row.zip) + " " + IntToStr(row.count) + " " + IntToStr(row.container));
   }
   return lines;
 }

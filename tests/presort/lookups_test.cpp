@@ -93,8 +93,8 @@ TEST(EntryDiscountTest, MixedReceptacleNeedsEveryRowInTheMailersBmc) {
 
 TEST(CityOfZipTest, FirstExactPieceWinsAndFlaggedOrRejectedPiecesAreSkipped) {
   PresortFixture f("RNAL");
-  f.AddPieces(301234, 1, "WRONG MA");     // questionable piece of the same zip
-  f.AddPieces(-1234, 1, "REJECTED MA");   // rejected piece
+  f.AddPieces(301234, 1, "WRONG MA");    // questionable piece of the same zip
+  f.AddPieces(-1234, 1, "REJECTED MA");  // rejected piece
   f.AddPieces(1301, 1, "springfield ma");
   f.AddPieces(1234, 1, "Lee MA");
   f.AddPieces(1234, 1, "LENOX MA");
@@ -116,8 +116,8 @@ TEST(SchemeKeyTest, SchemesMapToTheirCodeAndLoneAreasToThemselves) {
     const char* prefix;
     const char* expected;
   } cases[] = {
-      {"015", "015"}, {"016", "015"}, {"16", "015"},  // the scheme of 015 and 016
-      {"012", "012"}, {"12", "12"},   {"900", "900"}, // lone areas are their own key
+      {"015", "015"}, {"016", "015"}, {"16", "015"},   // the scheme of 015 and 016
+      {"012", "012"}, {"12", "12"},   {"900", "900"},  // lone areas are their own key
   };
   for (const auto& c : cases) EXPECT_EQ(SchemeKey(t, c.prefix), c.expected) << c.prefix;
 }
@@ -138,8 +138,8 @@ TEST(FlatsReceptacleMinimumTest, WeightRule) {
     const char* weight;
     int expected;
   } cases[] = {
-      {"0", "3.2", 125}, {"1", "3.2", 75},  {"1", "1.5", 125}, {"1", "1.92", 125},
-      {"1", "2", 120},   {"1", "2.5", 96},  {"1", "16", 15},   {"1", "1.91", 125},
+      {"0", "3.2", 125}, {"1", "3.2", 75}, {"1", "1.5", 125}, {"1", "1.92", 125},
+      {"1", "2", 120},   {"1", "2.5", 96}, {"1", "16", 15},   {"1", "1.91", 125},
   };
   for (const auto& c : cases) {
     Settings s = FixtureSettings("RNAF");
