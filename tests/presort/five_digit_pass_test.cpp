@@ -11,37 +11,23 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Batch {
-  int code;
-  int count;
-  std::string city = "";
-};
-
 struct FiveDigitCase {
   const char* name;
   const char* mailCode;
   int trayMax;
   const char* weight;  // "" for none
-  std::vector<Batch> pieces;
+  std::vector<PieceBatch> pieces;
   Lines rows, containers, outputs;
 };
 
 void RunCase(const FiveDigitCase& c) {
   PresortFixture f(c.mailCode, c.trayMax);
   SetPieceWeight(f.settings, c.weight);
-  for (const Batch& b : c.pieces) f.AddPieces(b.code, b.count, b.city);
+  f.AddPieces(c.pieces);
   f.StartSort();
   auto ctx = f.Context();
   FiveDigitPass(ctx);
-  EXPECT_EQ(RowLines(f.sort), c.rows) << c.name;
-  EXPECT_EQ(ContainerLines(f.sort), c.containers) << c.name;
-  EXPECT_EQ(OutputLines(f.sort), c.outputs) << c.name;
-  EXPECT_EQ(f.sort.zipRowCount, static_cast<int>(c.rows.size())) << c.name;
-  EXPECT_EQ(f.sort.nextContainer, static_cast<int>(c.containers.size()) + 1) << c.name;
-  EXPECT_EQ(f.sort.nextOutput, static_cast<int>(c.outputs.size()) + 1) << c.name;
-  int placed = 0;
-  for (std::size_t o = 1; o < f.sort.outputs.size(); ++o) placed += f.sort.outputs[o].count;
-  EXPECT_EQ(f.sort.placedPieces, placed) << c.name;
+  ExpectSortTables(f.sort, c.rows, c.containers, c.outputs, c.name);
 }
 
 TEST(FiveDigitPassTest, SplittingAndContainerMinimums) {

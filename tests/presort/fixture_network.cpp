@@ -1,5 +1,7 @@
 #include "fixture_network.h"
 
+#include <gtest/gtest.h>
+
 #include "common/convert.h"
 
 namespace corvant {
@@ -133,6 +135,10 @@ void PresortFixture::AddPieces(int code, int n, const std::string& cityState) {
   pieces.listEnds[1] = pieces.piecesRead;
 }
 
+void PresortFixture::AddPieces(const std::vector<PieceBatch>& batches) {
+  for (const PieceBatch& b : batches) AddPieces(b.code, b.count, b.city);
+}
+
 void PresortFixture::StartSort() {
   sort.nextContainer = 1;
   sort.nextOutput = 1;
@@ -165,6 +171,20 @@ std::vector<std::string> OutputLines(const SortTables& sort) {
     lines.push_back(IntToStr(r.count) + "|" + r.destination + "|" + r.entry + "|" + r.rate);
   }
   return lines;
+}
+
+void ExpectSortTables(const SortTables& sort, const std::vector<std::string>& rows,
+                      const std::vector<std::string>& containers,
+                      const std::vector<std::string>& outputs, const std::string& name) {
+  EXPECT_EQ(RowLines(sort), rows) << name;
+  EXPECT_EQ(ContainerLines(sort), containers) << name;
+  EXPECT_EQ(OutputLines(sort), outputs) << name;
+  EXPECT_EQ(sort.zipRowCount, static_cast<int>(rows.size())) << name;
+  EXPECT_EQ(sort.nextContainer, static_cast<int>(containers.size()) + 1) << name;
+  EXPECT_EQ(sort.nextOutput, static_cast<int>(outputs.size()) + 1) << name;
+  int placed = 0;
+  for (std::size_t o = 1; o < sort.outputs.size(); ++o) placed += sort.outputs[o].count;
+  EXPECT_EQ(sort.placedPieces, placed) << name;
 }
 
 }  // namespace corvant

@@ -43,6 +43,13 @@ void SetTrayMaximum(Settings& settings, int trayMax);
 void SetPieceWeight(Settings& settings, const std::string& ounces);
 void SetMailer(Settings& settings, const std::string& zip, const std::string& send);
 
+// A run of pieces with one code and one city.
+struct PieceBatch {
+  int code;
+  int count;
+  std::string city = "";
+};
+
 // Everything one presort needs, with a recording Ui.
 struct PresortFixture {
   explicit PresortFixture(const std::string& mailCode, int trayMax = 500);
@@ -56,6 +63,7 @@ struct PresortFixture {
   PresortContext Context() { return PresortContext{tables, settings, pieces, sort, ui}; }
   // Appends n pieces with the given code (a zip, or a flagged or rejected code).
   void AddPieces(int code, int n, const std::string& cityState = "");
+  void AddPieces(const std::vector<PieceBatch>& batches);
   // The driver's start: counters as a sort begins.
   void StartSort();
 };
@@ -64,5 +72,11 @@ struct PresortFixture {
 std::vector<std::string> RowLines(const SortTables& sort);        // "zip count container"
 std::vector<std::string> ContainerLines(const SortTables& sort);  // "label|count|output"
 std::vector<std::string> OutputLines(const SortTables& sort);     // "count|dest|entry|rate"
+
+// Asserts the three tables line by line, the counters that number them, and PlacedPieces
+// against the receptacles; name tells the failing case.
+void ExpectSortTables(const SortTables& sort, const std::vector<std::string>& rows,
+                      const std::vector<std::string>& containers,
+                      const std::vector<std::string>& outputs, const std::string& name);
 
 }  // namespace corvant

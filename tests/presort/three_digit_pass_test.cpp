@@ -11,18 +11,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Batch {
-  int code;
-  int count;
-};
-
 // The tables after the 5-digit pass and the area pass of the mail code.
 struct AreaPassCase {
   const char* name;
   const char* mailCode;
   int trayMax;
   const char* mailerZip;
-  std::vector<Batch> pieces;
+  std::vector<PieceBatch> pieces;
   Lines rows, containers, outputs;
   const char* weight = "";
   const char* send = "0";
@@ -37,7 +32,7 @@ void RunCase(const AreaPassCase& c) {
     f.tables.Table(PostalTable::SchemeChart)[15] = "0";
     f.tables.Table(PostalTable::SchemeChart)[16] = "0";
   }
-  for (const Batch& b : c.pieces) f.AddPieces(b.code, b.count);
+  f.AddPieces(c.pieces);
   f.StartSort();
   auto ctx = f.Context();
   FiveDigitPass(ctx);
@@ -46,14 +41,7 @@ void RunCase(const AreaPassCase& c) {
   } else {
     ThreeDigitPass(ctx);
   }
-  EXPECT_EQ(RowLines(f.sort), c.rows) << c.name;
-  EXPECT_EQ(ContainerLines(f.sort), c.containers) << c.name;
-  EXPECT_EQ(OutputLines(f.sort), c.outputs) << c.name;
-  EXPECT_EQ(f.sort.nextContainer, static_cast<int>(c.containers.size()) + 1) << c.name;
-  EXPECT_EQ(f.sort.nextOutput, static_cast<int>(c.outputs.size()) + 1) << c.name;
-  int placed = 0;
-  for (std::size_t o = 1; o < f.sort.outputs.size(); ++o) placed += f.sort.outputs[o].count;
-  EXPECT_EQ(f.sort.placedPieces, placed) << c.name;
+  ExpectSortTables(f.sort, c.rows, c.containers, c.outputs, c.name);
 }
 
 TEST(ThreeDigitPassTest, AreasAndTheirReceptacles) {
