@@ -77,6 +77,8 @@ class Canvas {
 class Printer {
  public:
   virtual ~Printer() = default;
+  // The document's name in the print queue or the PDF; set before BeginDoc.
+  virtual void SetDocTitle(const std::string& title) { (void)title; }
   virtual void BeginDoc() = 0;
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;

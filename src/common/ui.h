@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/canvas.h"
 
@@ -49,6 +51,16 @@ class ProgressView {
   virtual void Update() = 0;
 };
 
+// The values of the print dialog that a job reads and the dialog offers.
+struct PrintDialogSettings {
+  int fromPage = 1;
+  int toPage = 9999;
+  int maxPage = 9999;
+  int copies = 1;
+  bool pageNumbers = true;  // a page range can be chosen (off for the rate chart)
+  bool operator==(const PrintDialogSettings&) const = default;
+};
+
 // Everything the core asks of the person at the screen. The desktop program answers with real
 // dialogs; tests answer from a script; corvant-cli prints messages and answers as its options say.
 class Ui {
@@ -66,6 +78,27 @@ class Ui {
   // Disables the whole menu while a command runs (so no second command starts while the run
   // lets window messages through) and enables it again afterwards.
   virtual void SetCommandsEnabled(bool /*enabled*/) {}
+
+  // The print dialog: offers the settings and puts the user's choice back into them. False when
+  // it is cancelled. Without a person to ask, the settings are taken as they are.
+  virtual bool RunPrintDialog(PrintDialogSettings& settings) {
+    (void)settings;
+    return true;
+  }
+  // The non-modal "Printing" window: shows pageText in its page label and comes to the front.
+  // Its Cancel button hides it and calls onCancel, which the job checks at its next page break.
+  virtual void ShowPrintingWindow(const std::string& pageText, std::function<void()> onCancel) {
+    (void)pageText;
+    (void)onCancel;
+  }
+  virtual void ClosePrintingWindow() {}
+  // One of the six modal rate dialogs (1 to 6) with its boxes' texts in grid order, row by row;
+  // OK puts the typed texts back and returns true, Cancel returns false.
+  virtual bool RunRateDialog(int dialog, std::vector<std::string>& boxes) {
+    (void)dialog;
+    (void)boxes;
+    return false;
+  }
 };
 
 }  // namespace corvant

@@ -60,9 +60,11 @@ class RecordingPrinter : public Printer {
   RecordingPrinter(int pageWidth = 2550, int pageHeight = 3300, int resolution = 300)
       : canvas_(pageWidth, pageHeight, resolution) {}
   RecordingCanvas& Recording() { return canvas_; }
+  const RecordingCanvas& Recording() const { return canvas_; }
   int Documents() const { return documents_; }
   int Pages() const { return pages_; }
 
+  void SetDocTitle(const std::string& title) override { canvas_.Note("Title " + title); }
   void BeginDoc() override;
   void NewPage() override;
   void EndDoc() override;

@@ -33,4 +33,47 @@ void ScriptedUi::SetBusyCursor(bool b) {
   ++busyChanges;
 }
 
+void ScriptedUi::ProcessEvents() {
+  ++processEventsCalls;
+  if (printingVisible && !cancelPrintingOnPage.empty() && !printingPages.empty() &&
+      printingPages.back() == cancelPrintingOnPage && onCancel_) {
+    cancelPrintingOnPage.clear();
+    printingVisible = false;
+    onCancel_();
+  }
+}
+
+bool ScriptedUi::RunPrintDialog(PrintDialogSettings& settings) {
+  printDialogs.push_back(settings);
+  if (printAnswers.empty()) return true;
+  auto answer = printAnswers.front();
+  printAnswers.pop_front();
+  if (!answer) return false;
+  settings.fromPage = answer->fromPage;
+  settings.toPage = answer->toPage;
+  settings.copies = answer->copies;
+  return true;
+}
+
+void ScriptedUi::ShowPrintingWindow(const std::string& pageText, std::function<void()> onCancel) {
+  printingPages.push_back(pageText);
+  printingVisible = true;
+  onCancel_ = std::move(onCancel);
+}
+
+void ScriptedUi::ClosePrintingWindow() {
+  ++printingCloses;
+  printingVisible = false;
+}
+
+bool ScriptedUi::RunRateDialog(int dialog, std::vector<std::string>& boxes) {
+  rateDialogs.push_back(ShownRateDialog{dialog, boxes});
+  if (rateAnswers.empty()) return false;
+  RateDialogAnswer answer = rateAnswers.front();
+  rateAnswers.pop_front();
+  if (!answer.ok) return false;
+  for (const auto& [index, text] : answer.typed) boxes.at(static_cast<std::size_t>(index)) = text;
+  return true;
+}
+
 }  // namespace corvant

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,25 @@ class RecordingProgressView : public ProgressView {
   RecordingCanvas image1_, image2_;
 };
 
+// The answer to one print dialog: OK with these values, or Cancel (nullopt).
+struct PrintChoice {
+  int fromPage = 1;
+  int toPage = 9999;
+  int copies = 1;
+};
+
+// The answer to one rate dialog: OK with the boxes (by grid index) retyped, or Cancel.
+struct RateDialogAnswer {
+  bool ok = true;
+  std::map<int, std::string> typed;
+};
+
+// One rate dialog as it was shown.
+struct ShownRateDialog {
+  int dialog;
+  std::vector<std::string> boxes;
+};
+
 // A Ui for tests: answers message boxes and file dialogs from queues given in advance and
 // records everything shown. A message box with no queued answer is answered with its first
 // button (OK, or Cancel for a Cancel-only box); a file dialog with none is cancelled.
@@ -44,12 +65,16 @@ class ScriptedUi : public Ui {
   std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
   std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
   void SetBusyCursor(bool busy) override;
-  void ProcessEvents() override { ++processEventsCalls; }
+  void ProcessEvents() override;
   ProgressView& Progress() override { return progress; }
   void SetCommandsEnabled(bool enabled) override {
     commandsEnabled = enabled;
     ++commandsEnabledChanges;
   }
+  bool RunPrintDialog(PrintDialogSettings& settings) override;
+  void ShowPrintingWindow(const std::string& pageText, std::function<void()> onCancel) override;
+  void ClosePrintingWindow() override;
+  bool RunRateDialog(int dialog, std::vector<std::string>& boxes) override;
 
   std::deque<MsgResult> messageAnswers;
   std::deque<std::optional<std::string>> openAnswers;
@@ -64,6 +89,22 @@ class ScriptedUi : public Ui {
   bool commandsEnabled = true;
   int commandsEnabledChanges = 0;
   RecordingProgressView progress;
+
+  // Print dialogs: each answer in turn; with none left the dialog is confirmed unchanged.
+  std::deque<std::optional<PrintChoice>> printAnswers;
+  std::vector<PrintDialogSettings> printDialogs;  // the settings each dialog offered
+  // The "Printing" window: the page texts shown, how often it was closed, whether it is up.
+  std::vector<std::string> printingPages;
+  int printingCloses = 0;
+  bool printingVisible = false;
+  // Clicks Cancel at the first ProcessEvents while the window shows this page text.
+  std::string cancelPrintingOnPage;
+  // Rate dialogs: each answer in turn; with none left the dialog is cancelled.
+  std::deque<RateDialogAnswer> rateAnswers;
+  std::vector<ShownRateDialog> rateDialogs;
+
+ private:
+  std::function<void()> onCancel_;
 };
 
 }  // namespace corvant

@@ -1,0 +1,83 @@
+#include "settings/rate_dialogs.h"
+
+#include <stdexcept>
+
+#include "common/convert.h"
+#include "common/file_io.h"
+
+namespace corvant {
+
+namespace {
+
+constexpr RateDialogSpec kDialogs[6] = {
+    {1, "TrateDlog1", "Standard Mail Regular Letter-Size Per Piece Rates", true, false, 1, 15},
+    {2, "TrateDlog2", "Standard Mail Regular Nonletter-Size Per Piece Rates", false, false, 16,
+     27},
+    {3, "TrateDlog3", "Standard Mail Regular Piece/Pound Rates", false, true, 28, 43},
+    {4, "TrateDlog4", "Standard Mail Nonprofit Letter-Size Per Piece Rates", true, false, 44, 58},
+    {5, "TrateDlog5", "Standard Mail Nonprofit Nonletter-Size Per Piece Rates", false, false, 59,
+     70},
+    {6, "TrateDlog6", "Standard Mail Nonprofit Piece/Pound Rates", false, true, 71, 86},
+};
+
+}  // namespace
+
+const RateDialogSpec& RateDialog(int n) {
+  if (n < 1 || n > 6) throw std::out_of_range("rate dialog");
+  return kDialogs[n - 1];
+}
+
+int RateDialogColumns(const RateDialogSpec& dialog) { return dialog.letters ? 5 : 4; }
+
+int RateDialogRows(const RateDialogSpec& dialog) { return dialog.piecePound ? 4 : 3; }
+
+int RateBoxLine(const RateDialogSpec& dialog, int row, int column) {
+  return dialog.firstLine + row * RateDialogColumns(dialog) + column;
+}
+
+std::vector<int> RateDialogLines(const RateDialogSpec& dialog) {
+  std::vector<int> lines;
+  for (int row = 0; row < RateDialogRows(dialog); ++row) {
+    for (int column = 0; column < RateDialogColumns(dialog); ++column) {
+      lines.push_back(RateBoxLine(dialog, row, column));
+    }
+  }
+  return lines;
+}
+
+std::string RateBoxName(const RateDialogSpec& dialog, int index) {
+  return "Edit" + IntToStr(dialog.firstLine + index);
+}
+
+std::vector<std::string> RateColumnHeadings(const RateDialogSpec& dialog) {
+  if (dialog.letters) return {"Basic", "3/5", "Basic", "3-dg", "5-dg"};
+  return {"Basic", "3/5", "Basic", "3/5"};
+}
+
+void RunRateChain(Settings& settings, const std::string& dataDir, Ui& ui, bool nonprofit) {
+  TextList& rates = settings.rates;
+  const int first = nonprofit ? 4 : 1;
+  for (int n = first; n < first + 3; ++n) {
+    const RateDialogSpec& dialog = RateDialog(n);
+    const std::vector<int> lines = RateDialogLines(dialog);
+    std::vector<std::string> boxes;
+    for (int line : lines) boxes.push_back(line < rates.Count() ? rates[line] : std::string());
+    if (!ui.RunRateDialog(n, boxes)) break;
+    // A short rate file grows to hold every line it is given.
+    while (rates.Count() <= dialog.lastLine) rates.Add("");
+    for (std::size_t i = 0; i < lines.size() && i < boxes.size(); ++i) {
+      rates[lines[i]] = boxes[i];
+    }
+  }
+  rates.WriteFile(JoinPath(dataDir, kRatesFile));
+}
+
+void RegularRatesClick(Settings& settings, const std::string& dataDir, Ui& ui) {
+  RunRateChain(settings, dataDir, ui, false);
+}
+
+void NonprofitRatesClick(Settings& settings, const std::string& dataDir, Ui& ui) {
+  RunRateChain(settings, dataDir, ui, true);
+}
+
+}  // namespace corvant
