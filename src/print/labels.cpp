@@ -44,7 +44,7 @@ constexpr const char* kItfPatterns[10] = {"NNWWN", "WNNNW", "NWNNW", "WWNNN", "N
                                           "WNWNN", "NWWNN", "NNNWW", "WNNWN", "NWNWN"};
 
 bool IsBarcodeText(const std::string& digits) {
-  if (digits.size() % 2 != 0) return false;
+  if (digits.empty() || digits.size() % 2 != 0) return false;
   for (char c : digits) {
     if (c < '0' || c > '9') return false;
   }
