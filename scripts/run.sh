@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts Corvant. With --demo, or when there is no display, it sorts the
-# bundled sample list headlessly with corvant-cli and prints where the result went.
+# bundled sample list headlessly with corvant-cli and prints where the results went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 if [ "${1:-}" = "--demo" ] || [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (or --demo): sorting examples/sample-list.txt with corvant-cli."
-  build/corvant-cli sort --yes examples/sample-list.txt
-  echo "Sort result written to build/CVPrint; sort key files build/CVSort*.txt."
-  if build/corvant-cli labels --output build/labels.pdf 2>/dev/null; then
-    echo "Tray and sack labels written to build/labels.pdf."
-  fi
+  build/corvant-cli check-tables
+  build/corvant-cli sort --yes --report build/sample-report.pdf examples/sample-list.txt
+  echo "Sort report written to build/sample-report.pdf; sort result to build/CVPrint."
+  build/corvant-cli labels --output build/sample-labels.pdf
+  echo "Tray and sack labels written to build/sample-labels.pdf."
   exit 0
 fi
 exec build/corvant "$@"

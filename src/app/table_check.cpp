@@ -24,6 +24,17 @@ bool IsDigits(std::string_view text) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Whether the strict conversion takes the text, as the setting's reader will convert it.
+template <typename Convert>
+bool Converts(Convert convert, const std::string& text) {
+  try {
+    convert(text);
+    return true;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
 class Checker {
  public:
   explicit Checker(const DataFiles& files) : files_(files) {}
@@ -215,16 +226,12 @@ class Checker {
           break;
         }
         case Form::Integer:
-          try {
-            StrToInt(text);
-          } catch (const ConversionError&) {
+          if (!Converts(StrToInt, text)) {
             Add(file, rule.line, Quoted(text) + " is not an integer");
           }
           break;
         case Form::Decimal:
-          try {
-            StrToFloat(text);
-          } catch (const ConversionError&) {
+          if (!Converts(StrToFloat, text)) {
             Add(file, rule.line, Quoted(text) + " is not a decimal number");
           }
           break;
