@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPrinter>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "qt/gui/qt_ui.h"
+
+namespace corvant {
+
+class TMainWindow;
+class TWelcomeDlog;
+
+// The desktop program: its state, its Ui, its one printer and its windows, created once and
+// kept until the program ends.
+class CorvantApp {
+ public:
+  explicit CorvantApp(std::string programDir);
+  ~CorvantApp();
+  CorvantApp(const CorvantApp&) = delete;
+  CorvantApp& operator=(const CorvantApp&) = delete;
+
+  // Shows the main window and the welcome dialog over it.
+  void Start();
+
+  AppState& State() { return state_; }
+  QtUi& Ui() { return ui_; }
+  // The program's one printer: Page Setup sets it up, every print job prints on it.
+  QPrinter& Printer() { return printer_; }
+  TMainWindow& MainWindow() { return *main_; }
+  TWelcomeDlog& Welcome() { return *welcome_; }
+
+  // Makes a menu item run command inside the command guard, and enables it.
+  void AttachCommand(const char* item, std::function<void()> command);
+
+  // Ends the program: closes the help viewer and leaves the event loop with code. Tests replace
+  // the last step to see that the program asked to end.
+  void EndProgram(int code = 0);
+  void SetQuitHandler(std::function<void(int)> quit) { quit_ = std::move(quit); }
+
+  // Menu commands built here.
+  void PageSetupClick();
+  void About1Click();
+
+ private:
+  void AttachCommands();
+
+  AppState state_;
+  QtUi ui_;
+  QPrinter printer_;
+  std::unique_ptr<TMainWindow> main_;
+  std::unique_ptr<TWelcomeDlog> welcome_;
+  std::function<void(int)> quit_;
+  bool ending_ = false;
+};
+
+}  // namespace corvant

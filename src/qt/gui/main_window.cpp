@@ -1,0 +1,175 @@
+#include "qt/gui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace corvant {
+
+namespace {
+
+struct MenuSpec {
+  const char* name;
+  const char* caption;
+  std::vector<MenuItemSpec> items;
+};
+
+const char* const kListCaptions[] = {
+    "3-Digit Sacks",  "SCF Sacks",       "Scheme Sacks",     "ADC Sacks",     "AADC Sacks",
+    "DBMC Locations", "State Locations", "State Exceptions", "BMC/ASF Entry", "Non BMC/ASF Entry"};
+const char* const kEditNames[] = {
+    "EditTDigitSacks", "EditSCFSacks",        "EditSchemeSacks",    "EditADCSacks",
+    "EditAADCSacks",   "EditDBMCEntryPoints", "EditStateLocations", "EditStateExceptions",
+    "EditBMCASFEntry", "EditNonBMCASFEntry"};
+const char* const kPrintNames[] = {"Pnt3DigitSacks",    "PntSCFSacks",        "PntSchemeSacks",
+                                   "PntADCSacks",       "PntAADCSacks",       "PntDBMCEntryPoints",
+                                   "PntStateLocations", "PntStateExceptions", "PntBMCASFEntry",
+                                   "PntNonBMCASFEntry"};
+
+const std::vector<MenuSpec>& Menus() {
+  static const std::vector<MenuSpec> menus = {
+      {"FileMenu",
+       "&File",
+       {{"PageSetup", "Page Setup", ""},
+        {"PntLabels", "Print Tray and Sack Labels", "Ctrl+P"},
+        {"Reprint", "Reprint Last Sort Report", ""},
+        {"", "-", ""},
+        {"Exit", "E&xit", "Ctrl+E"}}},
+      {"SortMenu",
+       "&Sort",
+       {{"SortOneFile", "Sort One List", "Ctrl+S"},
+        {"SortSeveralLists", "Sort Several Lists", ""},
+        {"", "-", ""},
+        {"VerifyWOSorting", "Verify W/O Sorting", "Ctrl+V"},
+        {"VerifySeveralLists", "Verify Several Lists", ""}}},
+      {"SettingsMenu",
+       "Se&ttings",
+       {{"MailType1", "Mail Type", ""},
+        {"MailerInformation", "Mailer Location", ""},
+        {"Preferences", "Preferences", ""},
+        {"SetLabelFonts1", "Set Label Fonts", ""}}},
+      {"RatesMenu",
+       "&Rates",
+       {{"RegularRates", "Regular Rates", ""},
+        {"NonprofitRates", "Nonprofit Rates", ""},
+        {"", "-", ""},
+        {"PrintRateCharts", "Print Rate Charts", ""}}},
+      // The postal lists menu is built by hand below: it holds two submenus.
+      {"PostalListsMenu", "Postal &Lists", {}},
+      {"HelpMenu",
+       "&Help",
+       {{"Contents1", "&Contents", ""},
+        {"TopicSearch1", "&Topic Search", ""},
+        {"", "-", ""},
+        {"About1", "&About", ""}}},
+  };
+  return menus;
+}
+
+}  // namespace
+
+TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("TMainWindow"));
+  setWindowTitle(QStringLiteral("Corvant"));
+  QFont font = this->font();
+  font.setPixelSize(13);
+  setFont(font);
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+  progress_ = std::make_unique<ProgressControls>(client);
+  BuildMenu();
+  // F1 has no menu item; it lives on the window.
+  auto* helpKey = new QAction(this);
+  helpKey->setObjectName(QStringLiteral("HelpKey"));
+  helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+  helpKey->setEnabled(false);
+  addAction(helpKey);
+  resize(445, 300);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::BuildMenu() {
+  auto addItem = [this](QMenu* menu, const MenuItemSpec& spec) {
+    if (QLatin1String(spec.caption) == QLatin1String("-")) {
+      menu->addSeparator();
+      return;
+    }
+    QAction* action = menu->addAction(QString::fromLatin1(spec.caption));
+    action->setObjectName(QLatin1String(spec.name));
+    if (*spec.shortcut != '\0') action->setShortcut(QKeySequence(QLatin1String(spec.shortcut)));
+    action->setEnabled(false);
+  };
+  for (const MenuSpec& spec : Menus()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
+    menu->setObjectName(QLatin1String(spec.name));
+    for (const MenuItemSpec& item : spec.items) addItem(menu, item);
+    if (QLatin1String(spec.name) == QLatin1String("PostalListsMenu")) {
+      QMenu* edit = menu->addMenu(QStringLiteral("Edit Postal Lists"));
+      edit->setObjectName(QStringLiteral("EditPostalLists"));
+      QMenu* print = menu->addMenu(QStringLiteral("Print Postal Lists"));
+      print->setObjectName(QStringLiteral("PrintPostalLists"));
+      for (int k = 0; k < 10; ++k) {
+        addItem(edit, {kEditNames[k], kListCaptions[k], ""});
+        addItem(print, {kPrintNames[k], kListCaptions[k], ""});
+      }
+      addItem(menu, {"ImportUpdateFile", "Auto-Update Postal Lists", ""});
+    }
+  }
+}
+
+QAction* TMainWindow::Item(const QString& name) const {
+  if (name.isEmpty()) return nullptr;
+  return menuBar()->findChild<QAction*>(name);
+}
+
+void TMainWindow::AttachCommand(const QString& name, std::function<void()> handler) {
+  QAction* action = Item(name);
+  if (action == nullptr) action = findChild<QAction*>(name);
+  Q_ASSERT(action != nullptr);
+  if (action == nullptr) return;
+  connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  if (commandsDisabled_) {
+    enabledBeforeCommand_[action] = true;
+  } else {
+    action->setEnabled(true);
+  }
+}
+
+void TMainWindow::SetCommandsEnabled(bool enabled) {
+  if (!enabled) {
+    if (commandsDisabled_) return;
+    commandsDisabled_ = true;
+    enabledBeforeCommand_.clear();
+    for (QAction* action : findChildren<QAction*>()) {
+      enabledBeforeCommand_.insert(action, action->isEnabled());
+      action->setEnabled(false);
+    }
+    menuBar()->setEnabled(false);
+    return;
+  }
+  if (!commandsDisabled_) return;
+  commandsDisabled_ = false;
+  for (auto it = enabledBeforeCommand_.cbegin(); it != enabledBeforeCommand_.cend(); ++it) {
+    it.key()->setEnabled(it.value());
+  }
+  enabledBeforeCommand_.clear();
+  menuBar()->setEnabled(true);
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+  if (closeHandler_ && !closeHandler_()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+}  // namespace corvant
