@@ -392,6 +392,17 @@ TEST(WelcomeTest, AboutModeShowsOkRunsNoTimerAndReloadsTheTablesEachTime) {
   EXPECT_FALSE(desktop.timer()->isActive());
 }
 
+TEST(WelcomeTest, AboutWhileTheSplashIsUpTurnsItIntoTheAboutBox) {
+  Desktop desktop(true);
+  desktop.StartAndSettle();
+  desktop.app.State().settings.prefs.Lines().clear();  // reloaded from disk by the activation
+  desktop.app.MainWindow().Item(QStringLiteral("About1"))->trigger();
+  ASSERT_TRUE(WaitFor([&] { return desktop.okShown(); }));
+  EXPECT_FALSE(desktop.timer()->isActive());
+  EXPECT_GT(desktop.app.State().settings.prefs.Count(), 6);
+  EXPECT_TRUE(desktop.app.Welcome().isVisible());
+}
+
 TEST(StartUpFailureTest, WithoutTablesTheMessageIsShownAndDismissingEndsTheProgram) {
   Desktop desktop(false);
   desktop.app.Start();

@@ -63,7 +63,9 @@ void CorvantApp::AttachCommands() {
   AttachCommand("PageSetup", [this] { PageSetupClick(); });
   AttachCommand("Contents1", [] { ShowHelpTopic(1); });
   AttachCommand("TopicSearch1", [] { ShowHelpSearch(); });
-  AttachCommand("About1", [this] { About1Click(); });
+  // About only shows the dialog; its activation loads the tables after the menu handler has
+  // returned, and the menu is disabled during every run, so it never meets a run.
+  main_->AttachCommand(QStringLiteral("About1"), [this] { About1Click(); });
   main_->AttachCommand(QStringLiteral("HelpKey"), [] { ShowHelpTopic(1); });
 }
 
@@ -77,13 +79,11 @@ void CorvantApp::PageSetupClick() {
 void CorvantApp::About1Click() {
   welcome_->SetTag(TWelcomeDlog::kAboutMode);
   if (welcome_->isVisible()) {
-    // Already on the screen: bring it forward and activate it again.
-    welcome_->raise();
-    welcome_->activateWindow();
-    welcome_->FormActivate();
-    return;
+    // Already on the screen (the splash): it becomes the About box and is activated again.
+    welcome_->ScheduleActivation();
+  } else {
+    welcome_->show();
   }
-  welcome_->show();
   welcome_->raise();
   welcome_->activateWindow();
 }

@@ -33,6 +33,8 @@ class TWelcomeDlog : public QDialog {
   void FormActivate();
   // Click, key and timer: stop the timer, hide, and end the program if the load failed.
   void Dismiss();
+  // Runs the activation steps once the event loop is back (after the dialog is on the screen).
+  void ScheduleActivation();
 
   // The product's picture, drawn in code.
   static QPixmap ProductPicture();
@@ -44,7 +46,6 @@ class TWelcomeDlog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ScheduleActivation();
   void FocusWindowChanged(QWindow* focus);
 
   std::function<bool()> load_;
