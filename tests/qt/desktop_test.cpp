@@ -25,6 +25,7 @@
 #include "qt/gui/help_window.h"
 #include "qt/gui/main_window.h"
 #include "qt/gui/welcome_dialog.h"
+#include "screenshot.h"
 
 namespace corvant {
 namespace {
@@ -263,9 +264,7 @@ TEST(MainWindowTest, ARunsPictureReachesTheWindowAndIsGoneAfterTheCommand) {
     EXPECT_TRUE(sticker->isVisible());
     EXPECT_EQ(sticker->text(), QStringLiteral("D"));
     during = window.grab().toImage();
-    if (const QByteArray dir = qgetenv("CORVANT_SCREENSHOTS"); !dir.isEmpty()) {
-      during.save(QString::fromLocal8Bit(dir) + QStringLiteral("/main_window_run.png"));
-    }
+    SaveScreenshot(during, "main_window_run.png");
   });
   window.Item(QStringLiteral("SortOneFile"))->trigger();
   // Three letters and two trays: black envelopes on the button face where the letters stand.
@@ -339,9 +338,7 @@ TEST(WelcomeTest, StartUpModeLoadsTheTablesRunsTheTimerAndHidesOk) {
   EXPECT_FALSE(desktop.app.State().tablesLoadFailed);
   EXPECT_GT(desktop.app.State().tables.ThreeDigitChart().Count(), 999);
   EXPECT_TRUE(desktop.app.Ui().ShownMessages().empty());
-  if (const QByteArray dir = qgetenv("CORVANT_SCREENSHOTS"); !dir.isEmpty()) {
-    welcome.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/welcome_startup.png"));
-  }
+  SaveScreenshot(welcome.grab().toImage(), "welcome_startup.png");
 }
 
 // Click, character key and timer each dismiss the splash; the program stays.
@@ -379,9 +376,7 @@ TEST(WelcomeTest, AboutModeShowsOkRunsNoTimerAndReloadsTheTablesEachTime) {
   EXPECT_EQ(welcome.Tag(), TWelcomeDlog::kAboutMode);
   EXPECT_FALSE(desktop.timer()->isActive());
   EXPECT_EQ(desktop.app.State().settings.prefs[6], "1");
-  if (const QByteArray dir = qgetenv("CORVANT_SCREENSHOTS"); !dir.isEmpty()) {
-    welcome.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/welcome_about.png"));
-  }
+  SaveScreenshot(welcome.grab().toImage(), "welcome_about.png");
 
   welcome.findChild<QPushButton*>(QStringLiteral("okBtn"))->click();
   EXPECT_FALSE(welcome.isVisible());

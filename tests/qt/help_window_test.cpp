@@ -12,6 +12,7 @@
 
 #include "qt/gui/corvant_app.h"
 #include "qt/gui/main_window.h"
+#include "screenshot.h"
 
 namespace corvant {
 namespace {
@@ -126,9 +127,7 @@ TEST(HelpWindowTest, MenuCommandsAndF1ReachTheViewer) {
   EXPECT_EQ(ShownFile(*OpenHelpWindow()),
             QStringLiteral("topic%1.html").arg(results->item(0)->data(Qt::UserRole).toInt()));
   ShowHelpTopic(20);
-  if (const QByteArray dir = qgetenv("CORVANT_SCREENSHOTS"); !dir.isEmpty()) {
-    OpenHelpWindow()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/help.png"));
-  }
+  SaveScreenshot(OpenHelpWindow()->grab().toImage(), "help.png");
   CloseHelp();
   EXPECT_EQ(OpenHelpWindow(), nullptr);
 }
