@@ -23,5 +23,7 @@ void SchemePass(PresortContext& ctx);
 void AdcPass(PresortContext& ctx);
 void AadcPass(PresortContext& ctx);
 void MixedPass(PresortContext& ctx);
+// Gathers the rows the AADC trays left into one AADC container per AADC (automation letters).
+void AadcContainerStep(PresortContext& ctx);
 
 }  // namespace corvant

@@ -1,0 +1,99 @@
+#include <unordered_map>
+#include <vector>
+
+#include "common/convert.h"
+#include "common/progress_picture.h"
+#include "presort/area_trays.h"
+#include "presort/lookups.h"
+#include "presort/passes.h"
+
+namespace corvant {
+
+namespace {
+
+int AadcOfPrefix(const PresortContext& ctx, int prefix) {
+  return PostalTables::ChartValue(ctx.tables.AadcChart(), prefix);
+}
+
+}  // namespace
+
+void AadcPass(PresortContext& ctx) {
+  SortTables& s = ctx.sort;
+  const bool upgradable = s.mailCode == "RUL";
+  const int r = upgradable ? SettingInt(ctx.settings.mailType, mailtype::kFullTrayThreshold) : 150;
+  const int m = upgradable ? SettingInt(ctx.settings.mailType, mailtype::kTrayMax) : 0;
+
+  ShowPassPicture(ctx.ui, true, "A", kPink, "");
+  s.groups = {AreaGroup{}};
+
+  // Every container here carries a 5-digit or 3-digit label, so its AADC follows its prefix;
+  // containers appended by a split get theirs when first asked.
+  std::vector<int> aadcOf;
+  auto aadcOfContainer = [&](int c) {
+    while (static_cast<int>(aadcOf.size()) <= c) {
+      const int k = static_cast<int>(aadcOf.size());
+      aadcOf.push_back(k == 0 ? 0 : AadcOfPrefix(ctx, LabelPrefix(s.containers[k].label)));
+    }
+    return aadcOf[static_cast<std::size_t>(c)];
+  };
+
+  ProgressPacer pacer(ctx.ui, s.nextContainer - 1);
+  pacer.Start();
+  for (int c = 1; c < s.nextContainer; ++c) {
+    pacer.Advance(c);
+    if (s.containers[c].output > 0) continue;
+    // A prefix of no AADC has no AADC tray; its pieces go to the mixed tray.
+    const int a = aadcOfContainer(c);
+    if (a <= 0) continue;
+    int sum = 0;
+    for (int t = c; t < s.nextContainer; ++t) {
+      if (s.containers[t].output <= 0 && aadcOfContainer(t) == a) sum += s.containers[t].count;
+    }
+    if (sum < r) continue;
+    const int o = s.nextOutput;
+    if (!upgradable || sum <= m) {
+      for (int t = c; t < s.nextContainer; ++t) {
+        if (s.containers[t].output <= 0 && aadcOfContainer(t) == a) s.containers[t].output = o;
+      }
+    } else {
+      sum = FillTrayWithSplit(s, c, o, a, r, m, aadcOfContainer);
+    }
+    const std::string destination = "$" + ctx.tables.AadcList()[a];
+    const std::string entry = EntryDiscount(ctx, "AA", LastWordCode(destination));
+    s.outputs.push_back(Receptacle{sum, destination, entry, "Basic"});
+    s.placedPieces += sum;
+    ++s.nextOutput;
+  }
+  pacer.Advance(s.nextContainer - 1);
+}
+
+void AadcContainerStep(PresortContext& ctx) {
+  SortTables& s = ctx.sort;
+  s.groups = {AreaGroup{}};
+  std::unordered_map<int, int> groupOf;  // AADC -> group line
+  std::vector<int> aadcOfRow(static_cast<std::size_t>(s.zipRowCount) + 1, 0);
+  for (int r = 1; r <= s.zipRowCount; ++r) {
+    if (s.zipRows[r].container > 0) continue;
+    const int a = AadcOfPrefix(ctx, s.zipRows[r].zip / 100);
+    aadcOfRow[static_cast<std::size_t>(r)] = a;
+    if (a <= 0) continue;
+    auto [it, added] = groupOf.try_emplace(a, static_cast<int>(s.groups.size()));
+    if (added) s.groups.push_back(AreaGroup{IntToStr(a), 0, 0});
+    s.groups[static_cast<std::size_t>(it->second)].count += s.zipRows[r].count;
+  }
+  for (std::size_t g = 1; g < s.groups.size(); ++g) {
+    AreaGroup& group = s.groups[g];
+    if (group.count < 1) continue;
+    s.containers.push_back(Container{group.count, "AA " + group.key, 0});
+    group.container = s.nextContainer++;
+    s.assignedPieces += group.count;
+  }
+  for (int r = 1; r <= s.zipRowCount; ++r) {
+    ZipRow& row = s.zipRows[r];
+    if (row.container > 0) continue;
+    const int a = aadcOfRow[static_cast<std::size_t>(r)];
+    row.container = a > 0 ? s.groups[static_cast<std::size_t>(groupOf.at(a))].container : 0;
+  }
+}
+
+}  // namespace corvant

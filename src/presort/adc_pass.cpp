@@ -1,0 +1,175 @@
+#include <unordered_map>
+#include <vector>
+
+#include "common/convert.h"
+#include "common/progress_picture.h"
+#include "presort/area_trays.h"
+#include "presort/lookups.h"
+#include "presort/passes.h"
+
+namespace corvant {
+
+namespace {
+
+class AdcPassRun {
+ public:
+  explicit AdcPassRun(PresortContext& ctx)
+      : ctx_(ctx), s_(ctx.sort), flats_(IsFlats(ctx.sort.mailCode)) {
+    if (flats_) {
+      r_ = FlatsReceptacleMinimum(ctx.settings);
+    } else {
+      r_ = SettingInt(ctx.settings.mailType, mailtype::kFullTrayThreshold);
+      m_ = SettingInt(ctx.settings.mailType, mailtype::kTrayMax);
+    }
+  }
+
+  void Run() {
+    ShowPassPicture(ctx_.ui, true, "A", kPink, "");
+    s_.groups = {AreaGroup{}};
+    BuildGroups();
+    MakePackages();
+    AssignRows();
+    for (int c = 1; c < s_.nextContainer; ++c) {
+      if (s_.containers[c].output > 0) continue;
+      // A container of no ADC has no ADC tray to go to; the mixed pass takes it.
+      const int a = AdcOfContainer(c);
+      if (a > 0) MakeTray(c, a);
+    }
+  }
+
+ private:
+  int AdcOfPrefix(int prefix) const { return PostalTables::ChartValue(ctx_.tables.AdcChart(), prefix); }
+  int AdcOfRow(int r) const { return AdcOfPrefix(s_.zipRows[r].zip / 100); }
+
+  int AdcOfContainer(int c) {
+    if (static_cast<int>(adcOf_.size()) <= c) adcOf_.resize(static_cast<std::size_t>(c) + 1, kUnknown);
+    int& a = adcOf_[static_cast<std::size_t>(c)];
+    if (a == kUnknown) {
+      const std::string& label = s_.containers[c].label;
+      a = label.rfind("AD ", 0) == 0 ? StrToInt(label.substr(3)) : AdcOfPrefix(LabelPrefix(label));
+    }
+    return a;
+  }
+
+  void BuildGroups() {
+    ProgressPacer pacer(ctx_.ui, s_.zipRowCount);
+    pacer.Start();
+    for (int r = 1; r <= s_.zipRowCount; ++r) {
+      pacer.Advance(r);
+      if (s_.zipRows[r].container > 0) continue;
+      const int a = AdcOfRow(r);
+      if (a <= 0) continue;
+      auto [it, added] = groupOf_.try_emplace(a, static_cast<int>(s_.groups.size()));
+      if (added) s_.groups.push_back(AreaGroup{IntToStr(a), 0, 0});
+      s_.groups[static_cast<std::size_t>(it->second)].count += s_.zipRows[r].count;
+    }
+  }
+
+  void MakePackages() {
+    for (std::size_t g = 1; g < s_.groups.size(); ++g) {
+      AreaGroup& group = s_.groups[g];
+      if (group.count < 10) continue;
+      s_.containers.push_back(Container{group.count, "AD " + group.key, 0});
+      group.container = s_.nextContainer++;
+      s_.assignedPieces += group.count;
+    }
+  }
+
+  void AssignRows() {
+    for (int r = 1; r <= s_.zipRowCount; ++r) {
+      ZipRow& row = s_.zipRows[r];
+      if (row.container > 0) continue;
+      row.container = 0;
+      const int a = AdcOfRow(r);
+      if (a <= 0) continue;
+      const AreaGroup& group = s_.groups[static_cast<std::size_t>(groupOf_.at(a))];
+      if (group.count >= 10) row.container = group.container;
+    }
+  }
+
+  void MakeTray(int c, int a) {
+    int sum = 0, x = 0;
+    for (int t = c; t < s_.nextContainer; ++t) {
+      if (s_.containers[t].output > 0 || AdcOfContainer(t) != a) continue;
+      sum += s_.containers[t].count;
+      if (s_.containers[t].label.rfind("AD", 0) != 0) x += s_.containers[t].count;
+    }
+    if (sum < r_) return;
+
+    const int o = s_.nextOutput;
+    if (flats_ || sum <= m_) {
+      for (int t = c; t < s_.nextContainer; ++t) {
+        if (s_.containers[t].output <= 0 && AdcOfContainer(t) == a) s_.containers[t].output = o;
+      }
+    } else {
+      sum = FillTrayWithSplit(s_, c, o, a, r_, m_, [this](int t) { return AdcOfContainer(t); });
+      // Only letters split, and their rate does not depend on the 5- and 3-digit share.
+      x = 0;
+    }
+
+    // Loose rows of this ADC ride along when the tray has room for all of them.
+    std::vector<int> loose;
+    int looseCount = 0;
+    for (int r = 1; r <= s_.zipRowCount; ++r) {
+      if (s_.zipRows[r].container <= 0 && AdcOfRow(r) == a) {
+        loose.push_back(r);
+        looseCount += s_.zipRows[r].count;
+      }
+    }
+    const bool looseJoin =
+        !loose.empty() && (flats_ || (sum <= m_ - 9 && sum + looseCount <= m_));
+    if (looseJoin) sum += looseCount;
+
+    const std::string destination = "$" + ctx_.tables.AdcList()[a];
+    if (looseJoin) {
+      const int k = s_.nextContainer++;
+      const std::string label = LooseLabel(loose, a);
+      s_.containers.push_back(Container{looseCount, label, o});
+      for (int r : loose) s_.zipRows[r].container = k;
+      s_.assignedPieces += looseCount;
+      if (label.rfind("5D", 0) == 0 || label.rfind("3D", 0) == 0) x += looseCount;
+    }
+
+    std::string rate = "Basic";
+    if (s_.mailCode == "RAF" && x > 0) rate = x < sum ? "Mixed" + IntToStr(x) : "3/5-Digit";
+    const std::string entry = EntryDiscount(ctx_, "AD", LastWordCode(destination));
+    s_.outputs.push_back(Receptacle{sum, destination, entry, rate});
+    s_.placedPieces += sum;
+    ++s_.nextOutput;
+  }
+
+  std::string LooseLabel(const std::vector<int>& loose, int a) const {
+    const std::string adLabel = "AD " + IntToStr(a);
+    std::string label = CommonRowsLabel(s_, loose, "");
+    if (!label.empty()) return label;
+    if (s_.mailCode == "RNAF") {
+      const TextList& scfChart = ctx_.tables.ScfChart();
+      const int scf = PostalTables::ChartValue(scfChart, s_.zipRows[loose.front()].zip / 100);
+      bool oneScf = scf > 0;
+      for (int r : loose) {
+        oneScf = oneScf && PostalTables::ChartValue(scfChart, s_.zipRows[r].zip / 100) == scf;
+      }
+      if (oneScf) {
+        const std::string& line = ctx_.tables.ScfList()[scf];
+        const int q = StrToInt(line.size() >= 3 ? line.substr(line.size() - 3) : line);
+        return AdcOfPrefix(q) == a ? "SC " + IntToStr(q) : adLabel;
+      }
+    }
+    return adLabel;
+  }
+
+  static constexpr int kUnknown = -2147483647;
+  PresortContext& ctx_;
+  SortTables& s_;
+  bool flats_;
+  int r_ = 0;
+  int m_ = 0;
+  std::vector<int> adcOf_;
+  std::unordered_map<int, int> groupOf_;  // ADC -> group line
+};
+
+}  // namespace
+
+void AdcPass(PresortContext& ctx) { AdcPassRun(ctx).Run(); }
+
+}  // namespace corvant

@@ -1,0 +1,195 @@
+#include "presort/sort_result.h"
+
+#include <cstdlib>
+
+#include "common/convert.h"
+#include "common/file_io.h"
+#include "common/text_list.h"
+
+namespace corvant {
+
+namespace {
+
+constexpr int kSpecialCode = 100000;
+
+// Reads the saved result line by line; a missing line or a bad number ends the reading with a
+// message that names the file and the line.
+class ResultReader {
+ public:
+  struct Damaged {
+    std::string message;
+  };
+
+  ResultReader(const std::string& path, TextList lines) : path_(path), lines_(std::move(lines)) {}
+
+  std::string Text() {
+    ++line_;
+    if (line_ > lines_.Count()) {
+      throw Damaged{"The saved sort result " + path_ + " ends early: line " + IntToStr(line_) +
+                    " is missing."};
+    }
+    return lines_[line_ - 1];
+  }
+
+  int Number(long long low, long long high) {
+    const std::string text = Text();
+    long long value = 0;
+    try {
+      value = StrToInt64(text);
+    } catch (const ConversionError&) {
+      throw Damaged{"Line " + IntToStr(line_) + " of the saved sort result " + path_ +
+                    " is not a number: \"" + text + "\"."};
+    }
+    if (value < low || value > high) {
+      throw Damaged{"Line " + IntToStr(line_) + " of the saved sort result " + path_ +
+                    " holds " + text + ", which is out of range."};
+    }
+    return static_cast<int>(value);
+  }
+
+  int LineNumber() const { return line_; }
+
+ private:
+  std::string path_;
+  TextList lines_;
+  int line_ = 0;
+};
+
+constexpr long long kAnyInt = 2147483647;
+
+}  // namespace
+
+void SaveSortResult(const PieceStore& pieces, const SortTables& sort,
+                    const std::string& programDir) {
+  TextList out;
+  const auto num = [&](long long v) { out.Add(IntToStr(v)); };
+  num(pieces.currentListNumber);
+  num(pieces.piecesRead);
+  num(pieces.piecesRejected);
+  out.Add(sort.mailCode);
+  out.Add(sort.contentLine);
+  num(sort.zipRowCount);
+  num(sort.nextContainer);
+  num(sort.nextOutput);
+  for (int i = 1; i < sort.nextOutput; ++i) {
+    const Receptacle& o = sort.outputs[static_cast<std::size_t>(i)];
+    out.Add(o.destination);
+    num(o.count);
+    out.Add(o.entry);
+    out.Add(o.rate);
+  }
+  for (int c = 1; c < sort.nextContainer; ++c) {
+    const Container& k = sort.containers[static_cast<std::size_t>(c)];
+    out.Add(k.label);
+    num(k.count);
+    num(k.output);
+  }
+  for (int r = 1; r <= sort.zipRowCount; ++r) {
+    const ZipRow& row = sort.zipRows[static_cast<std::size_t>(r)];
+    num(row.zip);
+    num(row.count);
+    num(row.container);
+  }
+  for (int k = 1; k <= pieces.currentListNumber; ++k) num(pieces.listEnds[k]);
+
+  // Rejected and questionable pieces by group and position. The reader adds up the saved
+  // ListEnds values of the groups before a piece's group and its position, so writer and
+  // reader agree on every line for any number of lists.
+  TextList special;
+  int g = 1, p = 1;
+  for (int i = 1; i <= pieces.piecesRead; ++i) {
+    const int code = pieces.zips[static_cast<std::size_t>(i)];
+    if (std::abs(code) >= kSpecialCode) {
+      special.Add(IntToStr(g));
+      special.Add(IntToStr(p));
+      special.Add(IntToStr(code));
+    }
+    if (g <= kMaxLists && pieces.listEnds[static_cast<std::size_t>(g)] == p) {
+      ++g;
+      p = 1;
+    } else {
+      ++p;
+    }
+  }
+  num(special.Count() / 3);
+  for (const std::string& line : special.Lines()) out.Add(line);
+  out.WriteFile(JoinPath(programDir, kSortResultFile));
+}
+
+bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir,
+                    PieceStore& pieces, SortTables& sort) {
+  const std::string path = JoinPath(programDir, kSortResultFile);
+  if (!FileExists(path)) {
+    ui.Message(MsgKind::Error, kNoSortResultMessage, MsgButtons::Cancel);
+    return false;
+  }
+  ui.SetBusyCursor(true);
+  try {
+    ResultReader in(path, TextList::ReadFile(path));
+    pieces.currentListNumber = in.Number(0, kMaxLists);
+    pieces.piecesRead = in.Number(0, kMaxPieces);
+    pieces.piecesRejected = in.Number(0, pieces.piecesRead);
+    sort.mailCode = in.Text();
+    sort.contentLine = in.Text();
+    sort.zipRowCount = in.Number(0, kAnyInt);
+    sort.nextContainer = in.Number(1, kAnyInt);
+    sort.nextOutput = in.Number(1, kAnyInt);
+    pieces.zips.assign(static_cast<std::size_t>(pieces.piecesRead) + 1, 0);
+
+    for (int i = 1; i < sort.nextOutput; ++i) {
+      Receptacle o;
+      o.destination = in.Text();
+      o.count = in.Number(-kAnyInt, kAnyInt);
+      o.entry = in.Text();
+      o.rate = in.Text();
+      sort.outputs.push_back(o);
+    }
+    if (mode == SortResultMode::Complete) {
+      for (int c = 1; c < sort.nextContainer; ++c) {
+        Container k;
+        k.label = in.Text();
+        k.count = in.Number(-kAnyInt, kAnyInt);
+        k.output = in.Number(-kAnyInt, kAnyInt);
+        sort.containers.push_back(k);
+      }
+      for (int r = 1; r <= sort.zipRowCount; ++r) {
+        ZipRow row;
+        row.zip = in.Number(-kAnyInt, kAnyInt);
+        row.count = in.Number(-kAnyInt, kAnyInt);
+        row.container = in.Number(-kAnyInt, kAnyInt);
+        sort.zipRows.push_back(row);
+      }
+      for (int k = 1; k <= pieces.currentListNumber; ++k) {
+        pieces.listEnds[static_cast<std::size_t>(k)] = in.Number(0, kMaxPieces);
+      }
+      const int specials = in.Number(0, pieces.piecesRead);
+      for (int n = 0; n < specials; ++n) {
+        const int g = in.Number(1, pieces.currentListNumber);
+        const int p = in.Number(1, kMaxPieces);
+        long long line = p;
+        for (int k = 1; k < g; ++k) line += pieces.listEnds[static_cast<std::size_t>(k)];
+        if (line > pieces.piecesRead) {
+          throw ResultReader::Damaged{"Line " + IntToStr(in.LineNumber()) +
+                                      " of the saved sort result " + path +
+                                      " places a piece beyond the last piece."};
+        }
+        pieces.zips[static_cast<std::size_t>(line)] = in.Number(-kAnyInt, kAnyInt);
+      }
+    }
+  } catch (const ResultReader::Damaged& damaged) {
+    pieces.Reset();
+    sort.Reset();
+    ui.SetBusyCursor(false);
+    ui.Message(MsgKind::Error, damaged.message, MsgButtons::Cancel);
+    return false;
+  } catch (...) {
+    pieces.Reset();
+    sort.Reset();
+    ui.SetBusyCursor(false);
+    throw;
+  }
+  ui.SetBusyCursor(false);
+  return true;
+}
+
+}  // namespace corvant
