@@ -7,7 +7,7 @@
 
 namespace corvant {
 
-void SetMailCode(const Settings& settings, SortTables& sort) {
+void ChooseMailCode(const Settings& settings, SortTables& sort) {
   const int type = SettingInt(settings.mailType, mailtype::kMailType);
   const auto letters = [&] { return SettingText(settings.mailType, mailtype::kLtrFlt) == "0"; };
   switch (type) {
@@ -39,7 +39,7 @@ void SetMailCode(const Settings& settings, SortTables& sort) {
 
 bool SortSettingsReady(const PostalTables& tables, const Settings& settings, Ui& ui) {
   SortTables probe;
-  SetMailCode(settings, probe);
+  ChooseMailCode(settings, probe);
   // Letters split into trays of at most this many pieces; below 1 the split never ends.
   if ((probe.mailCode == "RNAL" || probe.mailCode == "RUL") &&
       SettingInt(settings.mailType, mailtype::kTrayMax) < 1) {
@@ -63,7 +63,7 @@ bool SortSettingsReady(const PostalTables& tables, const Settings& settings, Ui&
 void RunPresort(PresortContext& ctx, const std::string& programDir) {
   SortTables& s = ctx.sort;
   ctx.ui.SetBusyCursor(true);
-  SetMailCode(ctx.settings, s);
+  ChooseMailCode(ctx.settings, s);
   s.nextContainer = 1;
   s.nextOutput = 1;
   s.assignedPieces = ctx.pieces.piecesRejected;
@@ -91,31 +91,6 @@ void RunPresort(PresortContext& ctx, const std::string& programDir) {
   }
   if (remaining()) MixedPass(ctx);
   SaveSortResult(ctx.pieces, s, programDir);
-}
-
-void DropUnplacedContainers(SortTables& s) {
-  if (s.nextContainer <= 1) return;
-  s.assignedPieces = s.placedPieces;
-  // Rows listed by container once, so each container's rows are found without a full walk.
-  std::vector<std::vector<int>> rowsOf(static_cast<std::size_t>(s.nextContainer));
-  for (int r = 1; r <= s.zipRowCount; ++r) {
-    const int c = s.zipRows[r].container;
-    if (c >= 1 && c < s.nextContainer) rowsOf[static_cast<std::size_t>(c)].push_back(r);
-  }
-  int k = 1;
-  for (int j = 1; j < s.nextContainer; ++j) {
-    const bool kept = s.containers[j].output > 0;
-    if (kept && j == k) {
-      ++k;
-      continue;
-    }
-    const int newNumber = kept ? k : 0;
-    if (kept) s.containers[k] = s.containers[j];
-    for (int r : rowsOf[static_cast<std::size_t>(j)]) s.zipRows[r].container = newNumber;
-    if (kept) ++k;
-  }
-  s.containers.resize(static_cast<std::size_t>(k));
-  s.nextContainer = k;
 }
 
 }  // namespace corvant

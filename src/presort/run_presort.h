@@ -14,7 +14,7 @@ inline constexpr const char* kMailerZipMissingMessage =
 
 // Sets MailCode and ContentLine from the mail type and size of the mail type settings. A mail
 // type other than 0, 1 or 2 throws PresortError naming the file and the line.
-void SetMailCode(const Settings& settings, SortTables& sort);
+void ChooseMailCode(const Settings& settings, SortTables& sort);
 
 // The settings a sort cannot do without: a tray maximum of at least 1 for letters that are
 // split into trays, and a mailer zip of 5 digits in an existing 3-digit area. Shows the error
