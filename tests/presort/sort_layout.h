@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,14 @@ inline void LoadLayout(PresortFixture& f, const std::vector<ZipRow>& rows,
 }
 
 using Lines = std::vector<std::string>;
+
+// An empty directory of its own for one test, under the build directory.
+inline std::string ScratchDir(const std::string& name) {
+  const std::filesystem::path dir =
+      std::filesystem::path(CORVANT_BINARY_DIR) / "test_scratch" / "presort" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
 
 }  // namespace corvant
