@@ -38,11 +38,14 @@ class AdcPassRun {
   }
 
  private:
-  int AdcOfPrefix(int prefix) const { return PostalTables::ChartValue(ctx_.tables.AdcChart(), prefix); }
+  int AdcOfPrefix(int prefix) const {
+    return PostalTables::ChartValue(ctx_.tables.AdcChart(), prefix);
+  }
   int AdcOfRow(int r) const { return AdcOfPrefix(s_.zipRows[r].zip / 100); }
 
   int AdcOfContainer(int c) {
-    if (static_cast<int>(adcOf_.size()) <= c) adcOf_.resize(static_cast<std::size_t>(c) + 1, kUnknown);
+    if (static_cast<int>(adcOf_.size()) <= c)
+      adcOf_.resize(static_cast<std::size_t>(c) + 1, kUnknown);
     int& a = adcOf_[static_cast<std::size_t>(c)];
     if (a == kUnknown) {
       const std::string& label = s_.containers[c].label;
@@ -116,8 +119,7 @@ class AdcPassRun {
         looseCount += s_.zipRows[r].count;
       }
     }
-    const bool looseJoin =
-        !loose.empty() && (flats_ || (sum <= m_ - 9 && sum + looseCount <= m_));
+    const bool looseJoin = !loose.empty() && (flats_ || (sum <= m_ - 9 && sum + looseCount <= m_));
     if (looseJoin) sum += looseCount;
 
     const std::string destination = "$" + ctx_.tables.AdcList()[a];

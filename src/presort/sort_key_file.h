@@ -6,7 +6,8 @@
 
 namespace corvant {
 
-inline constexpr const char* kSortKeyFileFailedMessage = "Corvant could not create this output file.";
+inline constexpr const char* kSortKeyFileFailedMessage =
+    "Corvant could not create this output file.";
 
 // The standard name of the sort key file of list n: programDir + "CVSort" + n + ".txt".
 std::string SortKeyFileName(const std::string& programDir, int list);

@@ -41,8 +41,8 @@ class ResultReader {
                     " is not a number: \"" + text + "\"."};
     }
     if (value < low || value > high) {
-      throw Damaged{"Line " + IntToStr(line_) + " of the saved sort result " + path_ +
-                    " holds " + text + ", which is out of range."};
+      throw Damaged{"Line " + IntToStr(line_) + " of the saved sort result " + path_ + " holds " +
+                    text + ", which is out of range."};
     }
     return static_cast<int>(value);
   }
@@ -116,8 +116,8 @@ void SaveSortResult(const PieceStore& pieces, const SortTables& sort,
   out.WriteFile(JoinPath(programDir, kSortResultFile));
 }
 
-bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir,
-                    PieceStore& pieces, SortTables& sort) {
+bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, PieceStore& pieces,
+                    SortTables& sort) {
   const std::string path = JoinPath(programDir, kSortResultFile);
   if (!FileExists(path)) {
     ui.Message(MsgKind::Error, kNoSortResultMessage, MsgButtons::Cancel);

@@ -22,7 +22,7 @@ enum class SortResultMode { Complete, Labels };
 // Reads "CVPrint" from programDir into freshly reset tables. Labels mode reads only the header
 // and the receptacles. Without the file, or when the file is damaged (it ends early, or a
 // number is not one), tells the user, resets the tables and returns false.
-bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir,
-                    PieceStore& pieces, SortTables& sort);
+bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, PieceStore& pieces,
+                    SortTables& sort);
 
 }  // namespace corvant

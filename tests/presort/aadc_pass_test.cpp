@@ -90,8 +90,8 @@ TEST(AadcContainerStepTest, OneContainerPerAadcOfTheLooseRows) {
              {{150, "5D 01202", 1}}, {{150, "HOLYOKE MA 01202", "None", "5-Digit"}});
   PresortContext ctx = f.Context();
   AadcContainerStep(ctx);
-  EXPECT_EQ(RowLines(f.sort), (Lines{"1201 5 2", "1202 150 1", "1301 7 2", "1701 3 0",
-                                     "90001 4 3"}));
+  EXPECT_EQ(RowLines(f.sort),
+            (Lines{"1201 5 2", "1202 150 1", "1301 7 2", "1701 3 0", "90001 4 3"}));
   EXPECT_EQ(ContainerLines(f.sort), (Lines{"5D 01202|150|1", "AA 1|12|0", "AA 2|4|0"}));
   EXPECT_EQ(f.sort.assignedPieces, 16);
 }

@@ -64,7 +64,8 @@ TEST(MixedPassTest, ReceptacleTakesEveryUnplacedContainer) {
 
 TEST(MixedPassTest, NothingLeftMakesNoReceptacle) {
   PresortFixture f("RNAL");
-  LoadLayout(f, {{1201, 160, 1}}, {{160, "3D 012", 1}}, {{160, "PITTSFIELD MA 012", "None", "Basic"}});
+  LoadLayout(f, {{1201, 160, 1}}, {{160, "3D 012", 1}},
+             {{160, "PITTSFIELD MA 012", "None", "Basic"}});
   PresortContext ctx = f.Context();
   MixedPass(ctx);
   EXPECT_EQ(f.sort.outputs.size(), 2u);

@@ -49,8 +49,9 @@ TEST(ChooseMailCodeTest, UnknownMailTypeEndsTheSort) {
       ChooseMailCode(settings, sort);
       ADD_FAILURE() << type;
     } catch (const PresortError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Line 1 of mailtype.dat holds the mail type \"") +
-                                           type + "\"; Corvant can sort only mail types 0, 1 and 2.");
+      EXPECT_EQ(std::string(e.what()),
+                std::string("Line 1 of mailtype.dat holds the mail type \"") + type +
+                    "\"; Corvant can sort only mail types 0, 1 and 2.");
     }
   }
   Settings settings = FixtureSettings("RNAL");
@@ -141,7 +142,7 @@ TEST_P(CascadeTest, TablesLineByLine) {
   EXPECT_TRUE(FileExists(JoinPath(dir, "CVPrint")));
 }
 
-const Lines kNonautoRows = {"1201 160 1", "1301 30 2", "1302 20 3",  "1501 40 4",
+const Lines kNonautoRows = {"1201 160 1", "1301 30 2", "1302 20 3", "1501 40 4",
                             "1601 45 5",  "1701 6 7",  "90001 12 6"};
 const Lines kNonautoContainers = {"5D 01201|160|1", "5D 01301|30|2", "5D 01302|20|2",
                                   "5D 01501|40|3",  "5D 01601|45|3", "5D 90001|12|3",
@@ -154,19 +155,29 @@ const Lines kAutoContainers = {"5D 01201|160|1", "3D 013|50|2", "AA 1|85|3", "AA
 INSTANTIATE_TEST_SUITE_P(
     MailCodes, CascadeTest,
     ::testing::Values(
-        CascadeCase{"RNAL", kNonautoRows, kNonautoContainers,
+        CascadeCase{"RNAL",
+                    kNonautoRows,
+                    kNonautoContainers,
                     {"160|PITTSFIELD MA 01201|None|3/5-Digit", "50|SPRINGFIELD MA 013|None|Basic",
                      "103|%MXD SPRINGFIELD MA 011*NON-OCR*WKG|None|Basic"}},
-        CascadeCase{"RNAF", kNonautoRows, kNonautoContainers,
+        CascadeCase{"RNAF",
+                    kNonautoRows,
+                    kNonautoContainers,
                     {"160|PITTSFIELD MA 01201|None|3/5-Digit", "50|SPRINGFIELD MA 013|None|Basic",
                      "103|%MXD SPRINGFIELD MA 011*NON-OCR*WKG|None|Basic"}},
-        CascadeCase{"RAF", kNonautoRows, kNonautoContainers,
+        CascadeCase{"RAF",
+                    kNonautoRows,
+                    kNonautoContainers,
                     {"160|PITTSFIELD MA 01201|None|3/5-Digit", "50|SPRINGFIELD MA 013|None|Basic",
                      "103|%MXD SPRINGFIELD MA 011*WKG|None|3/5-Digit"}},
-        CascadeCase{"RUL", kAutoRows, kAutoContainers,
+        CascadeCase{"RUL",
+                    kAutoRows,
+                    kAutoContainers,
                     {"160|PITTSFIELD MA 01201|None|3/5-Digit", "50|SPRINGFIELD MA 013|None|Basic",
                      "103|%MXD SPRINGFIELD MA 011*WKG|None|Basic"}},
-        CascadeCase{"RAL", kAutoRows, kAutoContainers,
+        CascadeCase{"RAL",
+                    kAutoRows,
+                    kAutoContainers,
                     {"160|PITTSFIELD MA 01201|None|5-Digit", "50|SPRINGFIELD MA 013|None|Basic",
                      "103|%MXD SPRINGFIELD MA 011*WKG|None|Basic"}}),
     [](const ::testing::TestParamInfo<CascadeCase>& info) {
@@ -185,9 +196,9 @@ TEST(RunPresortTest, AllRejectedMailingStillSavesTheResult) {
   EXPECT_EQ(f.sort.placedPieces, 0);
   EXPECT_EQ(f.sort.mailCode, "RNAL");
   const TextList saved = TextList::ReadFile(JoinPath(dir, "CVPrint"));
-  EXPECT_EQ(saved.Lines(), (Lines{"1", "3", "3", "RNAL", "STD LTRS NON-OCR", "0", "1", "1", "3",
-                                  "3", "1", "1", "-200000", "1", "2", "-200000", "1", "3",
-                                  "-200000"}));
+  EXPECT_EQ(saved.Lines(),
+            (Lines{"1", "3", "3", "RNAL", "STD LTRS NON-OCR", "0", "1", "1", "3", "3", "1", "1",
+                   "-200000", "1", "2", "-200000", "1", "3", "-200000"}));
 }
 
 TEST(RunPresortTest, EverythingInFiveDigitTraysStopsAfterTheFiveDigitPass) {
@@ -272,7 +283,7 @@ TEST(RunPresortTest, GeneratedMailingsKeepEveryPiece) {
     int trayMax;
     int zipsPerPrefix;
   };
-  const Case cases[] = {{300, 20, 4},   {2000, 200, 30}, {2000, 40, 60},
+  const Case cases[] = {{300, 20, 4},   {2000, 200, 30},  {2000, 40, 60},
                         {6000, 500, 8}, {16000, 200, 90}, {16000, 500, 2}};
   std::mt19937 random(11);
   for (const char* code : {"RNAL", "RNAF", "RAF", "RUL", "RAL"}) {

@@ -19,16 +19,12 @@ TEST(EndorsementLineTest, ByLevel) {
     const char* line;
   };
   const Case cases[] = {
-      {"RNAL", "5D 01234", "*******5-DIGIT 01234"},
-      {"RNAL", "5D 00501", "*******5-DIGIT 00501"},
-      {"RNAF", "3D 012", "*********3-DIGIT 012"},
-      {"RNAF", "SC 15", "**************SCF 15"},
+      {"RNAL", "5D 01234", "*******5-DIGIT 01234"}, {"RNAL", "5D 00501", "*******5-DIGIT 00501"},
+      {"RNAF", "3D 012", "*********3-DIGIT 012"},   {"RNAF", "SC 15", "**************SCF 15"},
       {"RNAF", "AD 1", "*****ALL FOR ADC 011"},  // the code before the label's second part
       {"RNAL", "AD 3", "*****ALL FOR ADC 005"},  // and before its third part
-      {"RAL", "AA 2", "****ALL FOR AADC 900"},
-      {"RUL", "MA", "*********MIXED AADC "},
-      {"RAL", "MA", "*********MIXED AADC "},
-      {"RNAL", "MA", "**********MIXED ADC "},
+      {"RAL", "AA 2", "****ALL FOR AADC 900"},      {"RUL", "MA", "*********MIXED AADC "},
+      {"RAL", "MA", "*********MIXED AADC "},        {"RNAL", "MA", "**********MIXED ADC "},
       {"RAF", "MA", "**********MIXED ADC "},
   };
   for (const Case& c : cases) {

@@ -39,9 +39,9 @@ void SmallSort(PresortFixture& f) {
   f.pieces.listEnds[2] = 14;
   f.sort.mailCode = "RNAL";
   f.sort.contentLine = "STD LTRS NON-OCR";
-  SetCode(f, 3, 301301);     // questionable, still sorted
-  SetCode(f, 12, -200099);    // rejected, list 2 position 2
-  SetCode(f, 14, -401201);   // rejected
+  SetCode(f, 3, 301301);    // questionable, still sorted
+  SetCode(f, 12, -200099);  // rejected, list 2 position 2
+  SetCode(f, 14, -401201);  // rejected
 }
 
 TEST(SortResultTest, FileLinesInOrder) {
@@ -147,8 +147,8 @@ TEST(SortResultTest, NoSpecialPiecesWritesZero) {
 // Every special piece returns to its own line for any number and sizes of lists.
 TEST(SortResultTest, SpecialPiecesReturnToTheirLinesForManyLists) {
   std::mt19937 random(7);
-  const std::vector<std::vector<int>> fixed = {
-      {10, 5, 5}, {3, 1, 100}, {10, 20, 5}, {1, 1, 1, 1}, {5, 10, 15, 20, 25}, {100, 1, 1, 50}};
+  const std::vector<std::vector<int>> fixed = {{10, 5, 5},   {3, 1, 100},         {10, 20, 5},
+                                               {1, 1, 1, 1}, {5, 10, 15, 20, 25}, {100, 1, 1, 50}};
   std::vector<std::vector<int>> all = fixed;
   for (int t = 0; t < 30; ++t) {
     std::vector<int> sizes(1 + random() % 50);
@@ -198,8 +198,8 @@ TEST(SortResultTest, DamagedFile) {
   const TextList good = TextList::ReadFile(path);
 
   struct Case {
-    int keepLines;       // the file cut after this many lines, or -1
-    int badLine;         // this line replaced by badText, or 0
+    int keepLines;  // the file cut after this many lines, or -1
+    int badLine;    // this line replaced by badText, or 0
     const char* badText;
     SortResultMode mode;
     std::string message;
