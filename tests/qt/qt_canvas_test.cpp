@@ -102,6 +102,12 @@ TEST(QtCanvasTest, ArialIsDrawnWithItsMetricTwinAndSizedInPointsAtTheResolution)
   }
   EXPECT_TRUE(inked);
   EXPECT_FALSE(above);  // the text hangs below its top left corner
+
+  // Another font is measured anew.
+  screen.SetFont({"Arial", 24, true, false, false});
+  EXPECT_NEAR(screen.TextWidth("Corvant"), 2 * w96, w96 * 0.1);
+  screen.SetFont({"Courier New", 24, true, false, false});
+  EXPECT_EQ(screen.TextWidth("iiii"), screen.TextWidth("MMMM"));  // a fixed-pitch face
 }
 
 TEST(QtCanvasTest, StretchDrawScalesTheBitmapIntoTheRectangle) {

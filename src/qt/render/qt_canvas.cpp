@@ -37,19 +37,24 @@ QFont QtCanvas::QtFont() const {
   return f;
 }
 
-int QtCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(QtFont(), painter_->device()).horizontalAdvance(ToQString(text));
+const QFontMetrics& QtCanvas::Metrics() {
+  if (!metrics_) {
+    qfont_ = QtFont();
+    metrics_.emplace(*qfont_, painter_->device());
+  }
+  return *metrics_;
 }
 
-int QtCanvas::TextHeight(const std::string& /*text*/) {
-  return QFontMetrics(QtFont(), painter_->device()).height();
+int QtCanvas::TextWidth(const std::string& text) {
+  return Metrics().horizontalAdvance(ToQString(text));
 }
+
+int QtCanvas::TextHeight(const std::string& /*text*/) { return Metrics().height(); }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
-  const QFont f = QtFont();
-  const QFontMetrics metrics(f, painter_->device());
+  const QFontMetrics& metrics = Metrics();
   const QString s = ToQString(text);
-  painter_->setFont(f);
+  painter_->setFont(*qfont_);
   painter_->setPen(QPen(Qt::black));
   painter_->setBrush(Qt::NoBrush);
   painter_->drawText(QPoint(x, y + metrics.ascent()), s);

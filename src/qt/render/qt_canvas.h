@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/canvas.h"
@@ -20,9 +22,15 @@ class QtCanvas : public Canvas {
   QtCanvas(QPainter& painter, int width, int height, int resolution);
 
   // Draws on another painter from now on (the printer's painter after a restart).
-  void SetPainter(QPainter& painter) { painter_ = &painter; }
+  void SetPainter(QPainter& painter) {
+    painter_ = &painter;
+    metrics_.reset();
+  }
   void SetSize(int width, int height) { width_ = width, height_ = height; }
-  void SetResolution(int resolution) { resolution_ = resolution; }
+  void SetResolution(int resolution) {
+    resolution_ = resolution;
+    metrics_.reset();
+  }
   QPainter& Painter() { return *painter_; }
   // The Qt font the canvas draws with now.
   QFont QtFont() const;
@@ -30,7 +38,11 @@ class QtCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   int Resolution() const override { return resolution_; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
+  void SetFont(const FontSpec& font) override {
+    if (font == font_) return;
+    font_ = font;
+    metrics_.reset();
+  }
   const FontSpec& Font() const override { return font_; }
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
@@ -54,6 +66,9 @@ class QtCanvas : public Canvas {
   void Bind(QPainter& painter) { painter_ = &painter; }
 
  private:
+  // The font and its metrics on the painter's device, worked out once per font: reports measure
+  // and write thousands of texts in a few fonts.
+  const QFontMetrics& Metrics();
   void UseShapeTools();
   QRect ShapeRect(int x1, int y1, int x2, int y2) const;
 
@@ -66,6 +81,8 @@ class QtCanvas : public Canvas {
   Rgb brushColor_ = kWhite;
   BrushStyle brushStyle_ = BrushStyle::Solid;
   std::map<std::string, QImage> bitmaps_;
+  std::optional<QFont> qfont_;
+  std::optional<QFontMetrics> metrics_;
 };
 
 // A picture on the screen: a QImage with its own painter (the progress pictures, previews).
