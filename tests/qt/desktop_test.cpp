@@ -250,6 +250,16 @@ TEST(MainWindowTest, ARunsPictureReachesTheWindowAndIsGoneAfterTheCommand) {
   QImage during;
   desktop.app.AttachCommand("SortOneFile", [&] {
     Ui& ui = desktop.app.Ui();
+    // Reading: the page picture, filled black inside its light yellow edge.
+    ClearProgressPicture(ui.Progress());
+    ShowDocumentJob(ui, "Reading", "list.txt");
+    ProgressPacer(ui, 1).Start();
+    const QImage page = window.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+    EXPECT_EQ(page.pixel(40, 50) & 0xffffff, 0u);
+    EXPECT_EQ(page.pixel(5, 5) & 0xffffff, 0xf0f0f0u);
+    EXPECT_EQ(page.pixel(20, 50) & 0xffffff, 0xffff80u);
+    SaveScreenshot(window.grab().toImage(), "main_window_reading.png");
+
     ClearProgressPicture(ui.Progress());
     ui.Progress().SetTopLabel("Building");
     ui.Progress().SetBottomLabel("Packages and Trays");

@@ -79,6 +79,11 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setFont(font);
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
+  // The pictures are drawn on the button-face colour; the client area wears the same.
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, QColor(kButtonFace.r, kButtonFace.g, kButtonFace.b));
+  client->setPalette(palette);
+  client->setAutoFillBackground(true);
   setCentralWidget(client);
   progress_ = std::make_unique<ProgressControls>(client);
   BuildMenu();
