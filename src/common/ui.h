@@ -9,6 +9,8 @@
 
 namespace corvant {
 
+class VerifyDialogModel;  // input/verify_dialog_model.h
+
 enum class MsgKind { Warning, Error, Information, Confirmation };
 enum class MsgButtons { Ok, Cancel, OkCancel };
 enum class MsgResult { Ok, Cancel };
@@ -97,6 +99,15 @@ class Ui {
   virtual bool RunRateDialog(int dialog, std::vector<std::string>& boxes) {
     (void)dialog;
     (void)boxes;
+    return false;
+  }
+
+  // The field identification dialog, run modally on its model (already activated): true for
+  // OK, false for Cancel. A Ui without a person may set the model's fields and answer; OK
+  // without a zip field brings the dialog back, so such a Ui must answer false then. The
+  // default refuses the list.
+  virtual bool VerifyFields(VerifyDialogModel& model) {
+    (void)model;
     return false;
   }
 };

@@ -28,6 +28,15 @@ std::optional<std::string> ScriptedUi::SaveFileName(const FileDialogOptions& opt
   return r;
 }
 
+bool ScriptedUi::VerifyFields(VerifyDialogModel& model) {
+  ++verifyDialogs;
+  if (verifyFields) return verifyFields(model);
+  if (verifyAnswers.empty()) return false;
+  bool r = verifyAnswers.front();
+  verifyAnswers.pop_front();
+  return r;
+}
+
 void ScriptedUi::SetBusyCursor(bool b) {
   busy = b;
   ++busyChanges;

@@ -75,14 +75,19 @@ class ScriptedUi : public Ui {
   void ShowPrintingWindow(const std::string& pageText, std::function<void()> onCancel) override;
   void ClosePrintingWindow() override;
   bool RunRateDialog(int dialog, std::vector<std::string>& boxes) override;
+  // The field dialog: verifyFields when set, else the next queued answer, else Cancel.
+  bool VerifyFields(VerifyDialogModel& model) override;
 
   std::deque<MsgResult> messageAnswers;
   std::deque<std::optional<std::string>> openAnswers;
   std::deque<std::optional<std::string>> saveAnswers;
+  std::deque<bool> verifyAnswers;
+  std::function<bool(VerifyDialogModel&)> verifyFields;
 
   std::vector<ShownMessage> messages;
   std::vector<FileDialogOptions> openDialogs;
   std::vector<FileDialogOptions> saveDialogs;
+  int verifyDialogs = 0;
   bool busy = false;
   int busyChanges = 0;
   int processEventsCalls = 0;
