@@ -29,6 +29,7 @@ bool ListFileReader::Fill() {
   if (pos_ < end_) return true;
   if (eof_) return false;
   pos_ = 0;
+  nextCr_ = nextLf_ = kUnknown;
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
   if (end_ == 0) {
     if (std::ferror(file_)) throw FileError(path_, "cannot read " + path_);
@@ -38,14 +39,23 @@ bool ListFileReader::Fill() {
   return true;
 }
 
+std::size_t ListFileReader::NextOf(char c, std::size_t& cached) {
+  // Each byte of the block is searched at most once per character, whatever the line ends.
+  if (cached == kUnknown || cached < pos_) {
+    const void* found = std::memchr(buffer_.data() + pos_, c, end_ - pos_);
+    cached = found ? static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data())
+                   : end_;
+  }
+  return cached;
+}
+
 bool ListFileReader::ReadLineInto(std::string* line) {
   if (line) line->clear();
   if (!Fill()) return false;
   while (Fill()) {
     const char* start = buffer_.data() + pos_;
     const std::size_t avail = end_ - pos_;
-    std::size_t n = 0;
-    while (n < avail && start[n] != '\r' && start[n] != '\n') ++n;
+    const std::size_t n = std::min(NextOf('\r', nextCr_), NextOf('\n', nextLf_)) - pos_;
     if (line && line->size() < kMaxLineLength) {
       line->append(start, std::min(n, kMaxLineLength - line->size()));
     }

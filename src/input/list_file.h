@@ -25,11 +25,15 @@ class ListFileReader {
  private:
   bool Fill();  // false at the end of the file
   bool ReadLineInto(std::string* line);
+  // Index of the next c at or after pos_ in the block, or end_.
+  std::size_t NextOf(char c, std::size_t& cached);
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
   std::string path_;
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
   std::size_t pos_ = 0, end_ = 0;
+  std::size_t nextCr_ = kUnknown, nextLf_ = kUnknown;
   bool eof_ = false;
 };
 

@@ -212,3 +212,20 @@ TEST(ListFile, FilesThatCannotBeReadThrow) {
 
 }  // namespace
 }  // namespace corvant
+
+namespace corvant {
+namespace {
+
+TEST(ListFile, FilesOfManyBlocksWithEachLineEnd) {
+  testing::TempDir dir;
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    std::string text;
+    for (int k = 0; k < 20000; ++k) text += "line " + std::to_string(k) + end;
+    const auto lines = ReadFirstLines(dir.Write("many.txt", text), 30000);
+    ASSERT_EQ(lines.size(), 20000u) << int(end[0]);
+    for (int k : {0, 4999, 12345, 19999}) EXPECT_EQ(lines[k], "line " + std::to_string(k));
+  }
+}
+
+}  // namespace
+}  // namespace corvant

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "input/verify_dialog_model.h"
 #include "qt/gui/progress_controls.h"
+#include "qt/gui/verify_dlog.h"
 
 namespace corvant {
 
@@ -141,6 +143,12 @@ ProgressView& QtUi::Progress() {
     spareView_ = std::make_unique<ProgressControls>(spareHost_.get());
   }
   return *spareView_;
+}
+
+bool QtUi::VerifyFields(VerifyDialogModel& model) {
+  if (unattended_) return model.Fields().zipField >= 0;
+  TVerifyDlog dialog(model, parent_);
+  return RunModal(dialog) == QDialog::Accepted;
 }
 
 void QtUi::SetCommandsEnabled(bool enabled) {

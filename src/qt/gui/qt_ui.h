@@ -57,6 +57,9 @@ class QtUi : public Ui {
   void ProcessEvents() override;
   ProgressView& Progress() override;
   void SetCommandsEnabled(bool enabled) override;
+  // The field dialog TVerifyDlog. Unattended, the proposal is taken when it has a zip field
+  // and the list refused otherwise.
+  bool VerifyFields(VerifyDialogModel& model) override;
 
   // Runs a modal dialog with the arrow cursor; returns its result.
   int RunModal(QDialog& dialog);
