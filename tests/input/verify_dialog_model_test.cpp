@@ -22,6 +22,14 @@ std::vector<std::string> Column(const M& m, int col) {
 
 const std::string kNotFound = "[field not found]";
 
+// A double click on a name, then a click on the cell it goes to.
+void MoveName(M& m, int fromRow, int toRow) {
+  m.Select(M::kNameColumn, fromRow);
+  m.fieldsGridDblClick();
+  m.Select(M::kNameColumn, toRow);
+  m.fieldsGridClick();
+}
+
 class VerifyDialogTest : public ::testing::Test {
  protected:
   std::string CommaList() {
@@ -142,17 +150,11 @@ TEST_F(VerifyDialogTest, MovingNames) {
   EXPECT_EQ(m.Fields().cityField, 0);
 
   // State: from its parking row to row 2.
-  m.Select(0, 4);
-  m.fieldsGridDblClick();
-  m.Select(0, 2);
-  m.fieldsGridClick();
+  MoveName(m, 4, 2);
   EXPECT_EQ(m.Fields().stateField, 2);
 
   // Zip Code: onto an occupied cell: a warning, nothing moves, the move ends.
-  m.Select(0, 3);
-  m.fieldsGridDblClick();
-  m.Select(0, 0);
-  m.fieldsGridClick();
+  MoveName(m, 3, 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].kind, MsgKind::Warning);
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
@@ -164,10 +166,7 @@ TEST_F(VerifyDialogTest, MovingNames) {
   EXPECT_EQ(m.Fields().zipField, 3);
 
   // City: into a parking row: the list has no city field.
-  m.Select(0, 0);
-  m.fieldsGridDblClick();
-  m.Select(0, 7);
-  m.fieldsGridClick();
+  MoveName(m, 0, 7);
   EXPECT_EQ(m.Cell(0, 7), "City:");
   EXPECT_EQ(m.FormClose(), (ListFields{3, -1, 2, -1}));
 }
