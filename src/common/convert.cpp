@@ -82,6 +82,12 @@ double StrToFloat(std::string_view text) {
 
 std::string IntToStr(long long value) { return std::to_string(value); }
 
+void AppendInt(std::string& out, long long value) {
+  char buf[24];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, result.ptr);
+}
+
 long long Round(double value) {
   // The default rounding mode sends halves to the even neighbour.
   double r = std::nearbyint(value);

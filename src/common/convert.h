@@ -25,6 +25,8 @@ int StrToInt(std::string_view text);
 double StrToFloat(std::string_view text);
 // The decimal form without leading zeros.
 std::string IntToStr(long long value);
+// The same appended to out, for writers of long files that build their text in one piece.
+void AppendInt(std::string& out, long long value);
 
 // Rounds to the nearest integer, halves to the even neighbour. A value beyond the range of
 // long long (or not a number) throws ConversionError.

@@ -1,4 +1,5 @@
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/convert.h"
@@ -37,6 +38,9 @@ void AadcPass(PresortContext& ctx) {
     return aadcOf[static_cast<std::size_t>(c)];
   };
 
+  // An AADC too small for a tray from one container on stays so from every later one: its
+  // unplaced containers only ever become fewer during the pass.
+  std::unordered_set<int> shortAadcs;
   ProgressPacer pacer(ctx.ui, s.nextContainer - 1);
   pacer.Start();
   for (int c = 1; c < s.nextContainer; ++c) {
@@ -44,12 +48,15 @@ void AadcPass(PresortContext& ctx) {
     if (s.containers[c].output > 0) continue;
     // A prefix of no AADC has no AADC tray; its pieces go to the mixed tray.
     const int a = aadcOfContainer(c);
-    if (a <= 0) continue;
+    if (a <= 0 || shortAadcs.count(a) != 0) continue;
     int sum = 0;
     for (int t = c; t < s.nextContainer; ++t) {
       if (s.containers[t].output <= 0 && aadcOfContainer(t) == a) sum += s.containers[t].count;
     }
-    if (sum < r) continue;
+    if (sum < r) {
+      shortAadcs.insert(a);
+      continue;
+    }
     const int o = s.nextOutput;
     if (!upgradable || sum <= m) {
       for (int t = c; t < s.nextContainer; ++t) {

@@ -1,4 +1,5 @@
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/convert.h"
@@ -91,13 +92,19 @@ class AdcPassRun {
   }
 
   void MakeTray(int c, int a) {
+    // An ADC too small for a tray from one container on stays so from every later one: its
+    // unplaced containers only ever become fewer during the pass.
+    if (shortAdcs_.count(a) != 0) return;
     int sum = 0, x = 0;
     for (int t = c; t < s_.nextContainer; ++t) {
       if (s_.containers[t].output > 0 || AdcOfContainer(t) != a) continue;
       sum += s_.containers[t].count;
       if (s_.containers[t].label.rfind("AD", 0) != 0) x += s_.containers[t].count;
     }
-    if (sum < r_) return;
+    if (sum < r_) {
+      shortAdcs_.insert(a);
+      return;
+    }
 
     const int o = s_.nextOutput;
     if (flats_ || sum <= m_) {
@@ -113,8 +120,8 @@ class AdcPassRun {
     // Loose rows of this ADC ride along when the tray has room for all of them.
     std::vector<int> loose;
     int looseCount = 0;
-    for (int r = 1; r <= s_.zipRowCount; ++r) {
-      if (s_.zipRows[r].container <= 0 && AdcOfRow(r) == a) {
+    for (int r : RowsOfAdc(a)) {
+      if (s_.zipRows[r].container <= 0) {
         loose.push_back(r);
         looseCount += s_.zipRows[r].count;
       }
@@ -138,6 +145,17 @@ class AdcPassRun {
     s_.outputs.push_back(Receptacle{sum, destination, entry, rate});
     s_.placedPieces += sum;
     ++s_.nextOutput;
+  }
+
+  // The rows of an ADC in row order, indexed once and extended by the rows a split appends,
+  // so a tray finds its loose rows without walking every row of the mailing.
+  const std::vector<int>& RowsOfAdc(int a) {
+    while (indexedRows_ < s_.zipRowCount) {
+      ++indexedRows_;
+      const int adc = AdcOfRow(indexedRows_);
+      if (adc > 0) rowsOfAdc_[adc].push_back(indexedRows_);
+    }
+    return rowsOfAdc_[a];
   }
 
   std::string LooseLabel(const std::vector<int>& loose, int a) const {
@@ -168,6 +186,9 @@ class AdcPassRun {
   int m_ = 0;
   std::vector<int> adcOf_;
   std::unordered_map<int, int> groupOf_;  // ADC -> group line
+  std::unordered_set<int> shortAdcs_;
+  std::unordered_map<int, std::vector<int>> rowsOfAdc_;
+  int indexedRows_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "presort/sort_key_file.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "common/convert.h"
@@ -51,23 +51,41 @@ bool WriteSortKeyFile(PresortContext& ctx, const std::string& programDir) {
 
   const bool askName = SettingText(ctx.settings.prefs, prefs::kStandard) == "f";
   const bool comma = SettingText(ctx.settings.prefs, prefs::kOutFormat) == "0";
-  const auto line = [&](const std::string& f1, const std::string& f2, const std::string& f3,
-                        const std::string& f4) {
-    return comma ? "\"" + f1 + "\",\"" + f2 + "\",\"" + f3 + "\",\"" + f4 + "\"\r\n"
-                 : f1 + "\t" + f2 + "\t" + f3 + "\t" + f4 + "\r\n";
+  // Lines are appended straight to the file's text: one file holds up to 16,000 of them.
+  const char* const open = comma ? "\"" : "";
+  const char* const between = comma ? "\",\"" : "\t";
+  const char* const close = comma ? "\"\r\n" : "\r\n";
+  const auto appendLine = [&](std::string& out, long long f1, long long f2, long long f3,
+                              const std::string& f4) {
+    out += open;
+    AppendInt(out, f1);
+    out += between;
+    AppendInt(out, f2);
+    out += between;
+    AppendInt(out, f3);
+    out += between;
+    out += f4;
+    out += close;
   };
-  const std::string rejectedLine =
-      line(IntToStr(s.nextOutput), IntToStr(s.nextContainer), IntToStr(s.zipRowCount + 1), "");
+  std::string rejectedLine;
+  appendLine(rejectedLine, s.nextOutput, s.nextContainer, s.zipRowCount + 1, "");
 
   // The pieces of a zip that is split over several rows are handed out to those rows in row
-  // order, each row taking as many pieces as it counts.
-  std::unordered_map<int, std::vector<int>> rowsOfZip;
+  // order, each row taking as many pieces as it counts: each zip's rows are chained in row
+  // order, and a used-up row is unchained.
+  std::vector<int> firstRow(100000, 0);
+  std::vector<int> nextRow(static_cast<std::size_t>(s.zipRowCount) + 1, 0);
   std::vector<int> left(static_cast<std::size_t>(s.zipRowCount) + 1, 0);
   for (int r = s.zipRowCount; r >= 1; --r) {
-    rowsOfZip[s.zipRows[r].zip].push_back(r);  // reversed: the next row is at the back
+    const int zip = s.zipRows[r].zip;
+    if (zip < 0 || zip >= 100000) continue;  // no piece's zip
+    nextRow[static_cast<std::size_t>(r)] = firstRow[static_cast<std::size_t>(zip)];
+    firstRow[static_cast<std::size_t>(zip)] = r;
     left[static_cast<std::size_t>(r)] = s.zipRows[r].count;
   }
-  std::unordered_map<std::string, std::string> endorsements;
+  // Endorsements by container, made when first needed.
+  std::vector<std::string> endorsements(s.containers.size());
+  std::vector<char> endorsed(s.containers.size(), 0);
 
   bool allWritten = true;
   int p = 1;
@@ -80,6 +98,8 @@ bool WriteSortKeyFile(PresortContext& ctx, const std::string& programDir) {
       if (auto chosen = ctx.ui.SaveFileName(options)) name = *chosen;
     }
     std::string content;
+    content.reserve(48 * static_cast<std::size_t>(
+                             std::max(0, pieces.listEnds[static_cast<std::size_t>(n)] - p + 1)));
     for (; p <= pieces.listEnds[static_cast<std::size_t>(n)]; ++p) {
       pacer.Advance(p);
       const int code = pieces.zips[static_cast<std::size_t>(p)];
@@ -88,17 +108,19 @@ bool WriteSortKeyFile(PresortContext& ctx, const std::string& programDir) {
         continue;
       }
       const int zip = code % 100000;
-      auto it = rowsOfZip.find(zip);
-      if (it == rowsOfZip.end() || it->second.empty()) {
-        throw std::logic_error("piece " + std::to_string(p) + " has no zip row");
+      const int r = firstRow[static_cast<std::size_t>(zip)];
+      if (r == 0) throw std::logic_error("piece " + std::to_string(p) + " has no zip row");
+      if (--left[static_cast<std::size_t>(r)] == 0) {
+        firstRow[static_cast<std::size_t>(zip)] = nextRow[static_cast<std::size_t>(r)];
       }
-      const int r = it->second.back();
-      if (--left[static_cast<std::size_t>(r)] == 0) it->second.pop_back();
       const int c = s.zipRows[r].container;
-      const Container& container = s.containers[static_cast<std::size_t>(c)];
-      auto [e, added] = endorsements.try_emplace(container.label);
-      if (added) e->second = EndorsementLine(ctx.tables, s.mailCode, container.label);
-      content += line(IntToStr(container.output), IntToStr(c), IntToStr(r), e->second);
+      const Container& container = s.containers.at(static_cast<std::size_t>(c));
+      if (!endorsed[static_cast<std::size_t>(c)]) {
+        endorsements[static_cast<std::size_t>(c)] =
+            EndorsementLine(ctx.tables, s.mailCode, container.label);
+        endorsed[static_cast<std::size_t>(c)] = 1;
+      }
+      appendLine(content, container.output, c, r, endorsements[static_cast<std::size_t>(c)]);
     }
     // The file is replaced whole or not at all; a list whose file fails is passed over, so
     // the next list's file still starts with that list's own first piece.

@@ -61,26 +61,37 @@ constexpr long long kAnyInt = 2147483647;
 
 void SaveSortResult(const PieceStore& pieces, const SortTables& sort,
                     const std::string& programDir) {
-  TextList out;
-  const auto num = [&](long long v) { out.Add(IntToStr(v)); };
+  // The file is built as one text and written whole; a mailing of 16,000 zips makes some
+  // 50,000 lines, too many to make each its own string first.
+  std::string out;
+  out.reserve(256 + 48 * static_cast<std::size_t>(sort.nextOutput + sort.nextContainer) +
+              24 * static_cast<std::size_t>(sort.zipRowCount));
+  const auto num = [&](long long v) {
+    AppendInt(out, v);
+    out += "\r\n";
+  };
+  const auto text = [&](const std::string& t) {
+    out += t;
+    out += "\r\n";
+  };
   num(pieces.currentListNumber);
   num(pieces.piecesRead);
   num(pieces.piecesRejected);
-  out.Add(sort.mailCode);
-  out.Add(sort.contentLine);
+  text(sort.mailCode);
+  text(sort.contentLine);
   num(sort.zipRowCount);
   num(sort.nextContainer);
   num(sort.nextOutput);
   for (int i = 1; i < sort.nextOutput; ++i) {
     const Receptacle& o = sort.outputs[static_cast<std::size_t>(i)];
-    out.Add(o.destination);
+    text(o.destination);
     num(o.count);
-    out.Add(o.entry);
-    out.Add(o.rate);
+    text(o.entry);
+    text(o.rate);
   }
   for (int c = 1; c < sort.nextContainer; ++c) {
     const Container& k = sort.containers[static_cast<std::size_t>(c)];
-    out.Add(k.label);
+    text(k.label);
     num(k.count);
     num(k.output);
   }
@@ -95,14 +106,18 @@ void SaveSortResult(const PieceStore& pieces, const SortTables& sort,
   // Rejected and questionable pieces by group and position. The reader adds up the saved
   // ListEnds values of the groups before a piece's group and its position, so writer and
   // reader agree on every line for any number of lists.
-  TextList special;
+  std::string special;
+  int specials = 0;
   int g = 1, p = 1;
   for (int i = 1; i <= pieces.piecesRead; ++i) {
     const int code = pieces.zips[static_cast<std::size_t>(i)];
     if (std::abs(code) >= kSpecialCode) {
-      special.Add(IntToStr(g));
-      special.Add(IntToStr(p));
-      special.Add(IntToStr(code));
+      ++specials;
+      for (long long v :
+           {static_cast<long long>(g), static_cast<long long>(p), static_cast<long long>(code)}) {
+        AppendInt(special, v);
+        special += "\r\n";
+      }
     }
     if (g <= kMaxLists && pieces.listEnds[static_cast<std::size_t>(g)] == p) {
       ++g;
@@ -111,9 +126,9 @@ void SaveSortResult(const PieceStore& pieces, const SortTables& sort,
       ++p;
     }
   }
-  num(special.Count() / 3);
-  for (const std::string& line : special.Lines()) out.Add(line);
-  out.WriteFile(JoinPath(programDir, kSortResultFile));
+  num(specials);
+  out += special;
+  WriteFileAtomic(JoinPath(programDir, kSortResultFile), out);
 }
 
 bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, PieceStore& pieces,

@@ -116,5 +116,14 @@ TEST(TextHelpersTest, TrimPadAndIntToStr) {
   EXPECT_EQ(IntToStr(0), "0");
 }
 
+TEST(TextHelpersTest, AppendIntWritesWhatIntToStrGives) {
+  for (long long v :
+       {0LL, 7LL, -1LL, 99999LL, -600001LL, 2147483647LL, -9223372036854775807LL - 1}) {
+    std::string out = "x";
+    AppendInt(out, v);
+    EXPECT_EQ(out, "x" + IntToStr(v)) << v;
+  }
+}
+
 }  // namespace
 }  // namespace corvant
