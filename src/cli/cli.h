@@ -29,5 +29,10 @@ struct Command {
 const std::vector<Command>& Commands();
 
 int CheckTablesCommand(const CommandContext& ctx);
+int SortCommand(const CommandContext& ctx);
+int VerifyCommand(const CommandContext& ctx);
+
+inline constexpr const char* kSortUsage =
+    "sort [--yes] [--zip N] [--city N] [--state N] [--city-state N] LIST...";
 
 }  // namespace corvant::cli

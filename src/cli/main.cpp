@@ -14,6 +14,8 @@ namespace corvant::cli {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"check-tables", "check-tables", CheckTablesCommand},
+      {"sort", kSortUsage, SortCommand},
+      {"verify", "verify (not built yet)", VerifyCommand},
   };
   return commands;
 }

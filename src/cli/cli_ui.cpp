@@ -1,0 +1,114 @@
+#include "cli/cli_ui.h"
+
+#include <cstdio>
+
+#include "input/field_identification.h"
+#include "input/verify_dialog_model.h"
+
+namespace corvant::cli {
+
+namespace {
+
+class NullCanvas : public Canvas {
+ public:
+  NullCanvas(int width, int height) : width_(width), height_(height) {}
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  int Resolution() const override { return 96; }
+  void SetFont(const FontSpec& font) override { font_ = font; }
+  const FontSpec& Font() const override { return font_; }
+  int TextWidth(const std::string&) override { return 0; }
+  int TextHeight(const std::string&) override { return 0; }
+  void TextOut(int, int, const std::string&) override {}
+  void MoveTo(int x, int y) override { pen_ = {x, y}; }
+  void LineTo(int x, int y) override { pen_ = {x, y}; }
+  Point PenPos() const override { return pen_; }
+  void SetPenWidth(int) override {}
+  void SetPenColor(Rgb) override {}
+  void SetBrushColor(Rgb) override {}
+  void SetBrushStyle(BrushStyle) override {}
+  void Rectangle(int, int, int, int) override {}
+  void FillRect(int, int, int, int) override {}
+  void RoundRect(int, int, int, int, int, int) override {}
+  void Polygon(const std::vector<Point>&) override {}
+  void StretchDraw(int, int, int, int, const std::string&) override {}
+
+ private:
+  int width_, height_;
+  FontSpec font_;
+  Point pen_;
+};
+
+}  // namespace
+
+class NullProgressView : public ProgressView {
+ public:
+  Canvas& JobImage() override { return image1_; }
+  Canvas& StepImage() override { return image2_; }
+  void SetTopLabel(const std::string&) override {}
+  void SetBottomLabel(const std::string&) override {}
+  void SetSticker(const std::string&) override {}
+  void SetVisible(ProgressPart, bool) override {}
+  void Update() override {}
+
+ private:
+  NullCanvas image1_{100, 100}, image2_{200, 200};
+};
+
+CliUi::CliUi(std::deque<std::string> lists, FieldOptions fields, bool yes)
+    : lists_(std::move(lists)),
+      fields_(fields),
+      yes_(yes),
+      progress_(std::make_unique<NullProgressView>()) {}
+
+CliUi::~CliUi() = default;
+
+ProgressView& CliUi::Progress() { return *progress_; }
+
+MsgResult CliUi::Message(MsgKind kind, const std::string& text, MsgButtons buttons) {
+  const char* prefix = "information";
+  if (kind == MsgKind::Error) prefix = "error";
+  if (kind == MsgKind::Warning) prefix = "warning";
+  if (kind == MsgKind::Confirmation) prefix = "question";
+  if (kind == MsgKind::Error || kind == MsgKind::Warning) failed_ = true;
+  std::fprintf(stderr, "%s: %s\n", prefix, text.c_str());
+  switch (buttons) {
+    case MsgButtons::Ok:
+      return MsgResult::Ok;
+    case MsgButtons::Cancel:
+      return MsgResult::Cancel;
+    case MsgButtons::OkCancel:
+      break;
+  }
+  return yes_ ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+std::optional<std::string> CliUi::OpenFileName(const FileDialogOptions&) {
+  if (lists_.empty()) return std::nullopt;
+  std::string next = std::move(lists_.front());
+  lists_.pop_front();
+  return next;
+}
+
+// Sort key files always take their standard names.
+std::optional<std::string> CliUi::SaveFileName(const FileDialogOptions&) { return std::nullopt; }
+
+bool CliUi::VerifyFields(VerifyDialogModel& model) {
+  ListFields fields = model.Fields();
+  if (fields_.zip) fields.zipField = *fields_.zip;
+  if (fields_.city) fields.cityField = *fields_.city;
+  if (fields_.state) fields.stateField = *fields_.state;
+  if (fields_.cityState) fields.cityStateField = *fields_.cityState;
+  // As the dialog's OK does: a field beyond the list's last one is no field.
+  for (int* f : {&fields.zipField, &fields.cityField, &fields.stateField, &fields.cityStateField}) {
+    if (*f > model.FieldCount() - 1 || *f < -1) *f = -1;
+  }
+  if (fields.zipField == -1) {
+    Message(MsgKind::Error, kZipFieldRequired, MsgButtons::Ok);
+    return false;
+  }
+  model.SetFields(fields);
+  return true;
+}
+
+}  // namespace corvant::cli

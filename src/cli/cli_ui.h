@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/ui.h"
+#include "input/list_reader.h"
+
+namespace corvant::cli {
+
+// A progress view that draws nowhere: corvant-cli needs no display.
+class NullProgressView;
+
+// The Ui of corvant-cli: messages go to standard error as "error: TEXT", "warning: TEXT" or
+// "information: TEXT"; the open-file dialog is answered with the next list of the command
+// line; the field dialog with the proposal and the field options; a question with OK only when
+// --yes was given; everything else shows nothing.
+class CliUi : public Ui {
+ public:
+  // Field numbers given on the command line (-1 means none); unset ones keep the proposal.
+  struct FieldOptions {
+    std::optional<int> zip, city, state, cityState;
+  };
+
+  CliUi(std::deque<std::string> lists, FieldOptions fields, bool yes);
+  ~CliUi() override;
+
+  MsgResult Message(MsgKind kind, const std::string& text, MsgButtons buttons) override;
+  std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
+  std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
+  void SetBusyCursor(bool) override {}
+  void ProcessEvents() override {}
+  ProgressView& Progress() override;
+  bool VerifyFields(VerifyDialogModel& model) override;
+
+  // A message of error or warning kind was shown.
+  bool Failed() const { return failed_; }
+  bool ListsLeft() const { return !lists_.empty(); }
+
+ private:
+  std::deque<std::string> lists_;
+  FieldOptions fields_;
+  bool yes_;
+  bool failed_ = false;
+  std::unique_ptr<NullProgressView> progress_;
+};
+
+}  // namespace corvant::cli

@@ -1,0 +1,168 @@
+// corvant-cli sort, end to end: one folder per case under tests/data/sort with the lists, the
+// settings that differ from the shipped ones, the command line and the expected files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> ReadArgs(const fs::path& path) {
+  std::vector<std::string> args;
+  std::istringstream in(ReadFile(path));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) args.push_back(line);
+  }
+  return args;
+}
+
+// A program directory of its own: the shipped tables with the case's settings over them.
+fs::path ProgramDir(const std::string& name, const fs::path& caseDir) {
+  const fs::path dir = fs::path(CORVANT_BINARY_DIR) / "test_scratch" / "cli" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy(fs::path(CORVANT_BINARY_DIR) / "tables", dir / "tables", fs::copy_options::recursive);
+  if (fs::exists(caseDir / "tables")) {
+    for (const auto& entry : fs::directory_iterator(caseDir / "tables")) {
+      fs::copy_file(entry.path(), dir / "tables" / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  return dir;
+}
+
+struct CliRun {
+  int exit;
+  std::string stderrText;
+};
+
+CliRun RunCli(const fs::path& dir, const std::vector<std::string>& args) {
+  std::string command = std::string("'") + CORVANT_CLI + "' --dir '" + dir.string() + "'";
+  for (const auto& a : args) command += " '" + a + "'";
+  const fs::path err = dir / "stderr.out";
+  command += " 2>'" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  return CliRun{WEXITSTATUS(status), ReadFile(err)};
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(CORVANT_SOURCE_DIR) / "tests" / "data" / "sort")) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SortCommandCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SortCommandCase, WritesTheExpectedFiles) {
+  const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests" / "data" / "sort" / GetParam();
+  const fs::path dir = ProgramDir(GetParam(), caseDir);
+  std::vector<std::string> args = {"sort"};
+  for (const auto& a : ReadArgs(caseDir / "args")) {
+    args.push_back(fs::exists(caseDir / a) ? (caseDir / a).string() : a);
+  }
+  const CliRun run = RunCli(dir, args);
+  const fs::path expected = caseDir / "expected";
+  EXPECT_EQ(run.exit, std::stoi(ReadFile(expected / "exit")));
+  EXPECT_EQ(run.stderrText, ReadFile(expected / "stderr"));
+  // Every expected file is written exactly; no other result file is.
+  for (const auto& entry : fs::directory_iterator(expected)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "exit" || name == "stderr") continue;
+    ASSERT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(ReadFile(dir / name), ReadFile(entry.path())) << name;
+  }
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "tables" || name == "stderr.out") continue;
+    EXPECT_TRUE(fs::exists(expected / name)) << "unexpected " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SortCommandCase, ::testing::ValuesIn(CaseNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+// Command lines that are refused before anything is read.
+TEST(SortCommandUsage, RefusedCommandLines) {
+  const fs::path dir = ProgramDir("usage", fs::path());
+  const fs::path list = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort/too_small/list1.txt";
+  std::vector<std::string> fiftyOne = {"sort", "--yes"};
+  for (int i = 0; i < 51; ++i) fiftyOne.push_back(list.string());
+  const std::vector<std::vector<std::string>> cases = {
+      {"sort"},
+      {"sort", "--yes"},
+      {"sort", "--report", "out.pdf", list.string()},
+      {"sort", "--zip", list.string()},
+      {"sort", "--zip", "x", list.string()},
+      {"sort", "--zip", "-2", list.string()},
+      {"sort", "--colour", list.string()},
+      {"verify", list.string()},
+      fiftyOne,
+  };
+  for (const auto& args : cases) {
+    const CliRun run = RunCli(dir, args);
+    EXPECT_EQ(run.exit, 2) << args.size() << " " << args[1 % args.size()];
+    EXPECT_NE(run.stderrText.find("usage: corvant-cli"), std::string::npos) << run.stderrText;
+    EXPECT_FALSE(fs::exists(dir / "CVPrint"));
+  }
+}
+
+// Fifty lists are allowed; the field options pick the fields of every list.
+TEST(SortCommandUsage, FiftyListsWithFieldOptions) {
+  const fs::path dir = ProgramDir("fifty", fs::path());
+  const fs::path list = dir / "list.txt";
+  std::ofstream(list, std::ios::binary) << "78701\tTX\tP1\r\n78702\tTX\tP2\r\n";
+  std::ofstream(dir / "tables/prefs.dat", std::ios::binary) << "\r\nf\r\nf\r\nt\r\nt\r\nt\r\n1\r\n";
+  std::vector<std::string> args = {"sort",   "--yes", "--zip",        "0", "--state", "1",
+                                   "--city", "-1",    "--city-state", "9"};
+  for (int i = 0; i < 50; ++i) args.push_back(list.string());
+  const CliRun run = RunCli(dir, args);
+  EXPECT_EQ(run.exit, 0) << run.stderrText;
+  const std::string saved = ReadFile(dir / "CVPrint");
+  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "50");
+  EXPECT_EQ(ReadFile(dir / "CVSort50.txt"),
+            "1\t1\t1\t*******5-DIGIT 78701\r\n1\t2\t2\t*******5-DIGIT 78702\r\n");
+}
+
+// A zip field beyond the list's last field is no field, and a list without one is refused.
+TEST(SortCommandUsage, ZipFieldPastTheLastField) {
+  const fs::path dir = ProgramDir("zip_past_end", fs::path());
+  const fs::path list = dir / "list.txt";
+  std::ofstream(list, std::ios::binary) << "78701\tTX\r\n78702\tTX\r\n";
+  const CliRun run = RunCli(dir, {"sort", "--yes", "--zip", "5", list.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.stderrText.find("error: Corvant cannot proceed until you tell it which field"),
+            std::string::npos)
+      << run.stderrText;
+  EXPECT_FALSE(fs::exists(dir / "CVPrint"));
+}
+
+// A sort key file that cannot be made is told (exit 1); the rest of the run completes.
+TEST(SortCommandUsage, SortKeyFileThatCannotBeCreated) {
+  const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort/rnal_tab";
+  const fs::path dir = ProgramDir("key_file_blocked", caseDir);
+  fs::create_directory(dir / "CVSort1.txt");
+  const CliRun run = RunCli(dir, {"sort", (caseDir / "list1.txt").string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.stderrText, "error: Corvant could not create this output file.\n");
+  EXPECT_EQ(ReadFile(dir / "CVPrint"), ReadFile(caseDir / "expected/CVPrint"));
+}
+
+}  // namespace
