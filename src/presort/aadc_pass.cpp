@@ -1,4 +1,3 @@
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -75,32 +74,9 @@ void AadcPass(PresortContext& ctx) {
 }
 
 void AadcContainerStep(PresortContext& ctx) {
-  SortTables& s = ctx.sort;
-  s.groups = {AreaGroup{}};
-  std::unordered_map<int, int> groupOf;  // AADC -> group line
-  std::vector<int> aadcOfRow(static_cast<std::size_t>(s.zipRowCount) + 1, 0);
-  for (int r = 1; r <= s.zipRowCount; ++r) {
-    if (s.zipRows[r].container > 0) continue;
-    const int a = AadcOfPrefix(ctx, s.zipRows[r].zip / 100);
-    aadcOfRow[static_cast<std::size_t>(r)] = a;
-    if (a <= 0) continue;
-    auto [it, added] = groupOf.try_emplace(a, static_cast<int>(s.groups.size()));
-    if (added) s.groups.push_back(AreaGroup{IntToStr(a), 0, 0});
-    s.groups[static_cast<std::size_t>(it->second)].count += s.zipRows[r].count;
-  }
-  for (std::size_t g = 1; g < s.groups.size(); ++g) {
-    AreaGroup& group = s.groups[g];
-    if (group.count < 1) continue;
-    s.containers.push_back(Container{group.count, "AA " + group.key, 0});
-    group.container = s.nextContainer++;
-    s.assignedPieces += group.count;
-  }
-  for (int r = 1; r <= s.zipRowCount; ++r) {
-    ZipRow& row = s.zipRows[r];
-    if (row.container > 0) continue;
-    const int a = aadcOfRow[static_cast<std::size_t>(r)];
-    row.container = a > 0 ? s.groups[static_cast<std::size_t>(groupOf.at(a))].container : 0;
-  }
+  PackAreaGroups(
+      ctx.sort, "AA", 1, [&](int r) { return AadcOfPrefix(ctx, ctx.sort.zipRows[r].zip / 100); },
+      [](int) {});
 }
 
 }  // namespace corvant

@@ -26,10 +26,11 @@ class AdcPassRun {
 
   void Run() {
     ShowPassPicture(ctx_.ui, true, "A", kPink, "");
-    s_.groups = {AreaGroup{}};
-    BuildGroups();
-    MakePackages();
-    AssignRows();
+    // ADC packages of the loose rows of every ADC with at least 10 of them.
+    ProgressPacer pacer(ctx_.ui, s_.zipRowCount);
+    pacer.Start();
+    PackAreaGroups(
+        s_, "AD", 10, [this](int r) { return AdcOfRow(r); }, [&](int r) { pacer.Advance(r); });
     for (int c = 1; c < s_.nextContainer; ++c) {
       if (s_.containers[c].output > 0) continue;
       // A container of no ADC has no ADC tray to go to; the mixed pass takes it.
@@ -53,42 +54,6 @@ class AdcPassRun {
       a = label.rfind("AD ", 0) == 0 ? StrToInt(label.substr(3)) : AdcOfPrefix(LabelPrefix(label));
     }
     return a;
-  }
-
-  void BuildGroups() {
-    ProgressPacer pacer(ctx_.ui, s_.zipRowCount);
-    pacer.Start();
-    for (int r = 1; r <= s_.zipRowCount; ++r) {
-      pacer.Advance(r);
-      if (s_.zipRows[r].container > 0) continue;
-      const int a = AdcOfRow(r);
-      if (a <= 0) continue;
-      auto [it, added] = groupOf_.try_emplace(a, static_cast<int>(s_.groups.size()));
-      if (added) s_.groups.push_back(AreaGroup{IntToStr(a), 0, 0});
-      s_.groups[static_cast<std::size_t>(it->second)].count += s_.zipRows[r].count;
-    }
-  }
-
-  void MakePackages() {
-    for (std::size_t g = 1; g < s_.groups.size(); ++g) {
-      AreaGroup& group = s_.groups[g];
-      if (group.count < 10) continue;
-      s_.containers.push_back(Container{group.count, "AD " + group.key, 0});
-      group.container = s_.nextContainer++;
-      s_.assignedPieces += group.count;
-    }
-  }
-
-  void AssignRows() {
-    for (int r = 1; r <= s_.zipRowCount; ++r) {
-      ZipRow& row = s_.zipRows[r];
-      if (row.container > 0) continue;
-      row.container = 0;
-      const int a = AdcOfRow(r);
-      if (a <= 0) continue;
-      const AreaGroup& group = s_.groups[static_cast<std::size_t>(groupOf_.at(a))];
-      if (group.count >= 10) row.container = group.container;
-    }
   }
 
   void MakeTray(int c, int a) {
@@ -185,7 +150,6 @@ class AdcPassRun {
   int r_ = 0;
   int m_ = 0;
   std::vector<int> adcOf_;
-  std::unordered_map<int, int> groupOf_;  // ADC -> group line
   std::unordered_set<int> shortAdcs_;
   std::unordered_map<int, std::vector<int>> rowsOfAdc_;
   int indexedRows_ = 0;

@@ -1,5 +1,7 @@
 #include "presort/area_trays.h"
 
+#include <unordered_map>
+
 #include "common/convert.h"
 
 namespace corvant {
@@ -22,6 +24,37 @@ std::string CommonRowsLabel(const SortTables& sort, const std::vector<int>& rows
   if (oneZip) return "5D " + ZeroPad(zip, 5);
   if (onePrefix) return "3D " + ZeroPad(zip / 100, 3);
   return fallback;
+}
+
+void PackAreaGroups(SortTables& sort, const std::string& level, int minimum,
+                    const std::function<int(int row)>& areaOfRow,
+                    const std::function<void(int row)>& onRow) {
+  sort.groups = {AreaGroup{}};
+  std::unordered_map<int, std::size_t> groupOf;  // area -> group line
+  std::vector<int> areaOf(static_cast<std::size_t>(sort.zipRowCount) + 1, 0);
+  for (int r = 1; r <= sort.zipRowCount; ++r) {
+    onRow(r);
+    if (sort.zipRows[r].container > 0) continue;
+    const int a = areaOfRow(r);
+    areaOf[static_cast<std::size_t>(r)] = a;
+    if (a <= 0) continue;
+    auto [it, added] = groupOf.try_emplace(a, sort.groups.size());
+    if (added) sort.groups.push_back(AreaGroup{IntToStr(a), 0, 0});
+    sort.groups[it->second].count += sort.zipRows[r].count;
+  }
+  for (std::size_t g = 1; g < sort.groups.size(); ++g) {
+    AreaGroup& group = sort.groups[g];
+    if (group.count < minimum) continue;
+    sort.containers.push_back(Container{group.count, level + " " + group.key, 0});
+    group.container = sort.nextContainer++;
+    sort.assignedPieces += group.count;
+  }
+  for (int r = 1; r <= sort.zipRowCount; ++r) {
+    ZipRow& row = sort.zipRows[r];
+    if (row.container > 0) continue;
+    const int a = areaOf[static_cast<std::size_t>(r)];
+    row.container = a > 0 ? sort.groups[groupOf.at(a)].container : 0;
+  }
 }
 
 std::vector<int> RowsOfContainer(const SortTables& sort, int k) {

@@ -19,6 +19,14 @@ std::string LastWordCode(const std::string& line);
 std::string CommonRowsLabel(const SortTables& sort, const std::vector<int>& rows,
                             const std::string& fallback);
 
+// Gathers the unplaced zip rows into area groups (areaOfRow gives a row's ADC or AADC; 0 or
+// below: none), makes a container labelled level + " " + area for every group of at least
+// minimum pieces, and puts every unplaced row into its group's container, or "0". onRow is
+// called with each row number while the groups are counted (the progress steps).
+void PackAreaGroups(SortTables& sort, const std::string& level, int minimum,
+                    const std::function<int(int row)>& areaOfRow,
+                    const std::function<void(int row)>& onRow);
+
 // The zip rows of container k in row order.
 std::vector<int> RowsOfContainer(const SortTables& sort, int k);
 

@@ -9,35 +9,14 @@ namespace {
 
 const char* const kAadc1 = "$AADC SPRINGFIELD MA 011";
 
-struct AadcCase {
-  const char* name;
-  const char* mailCode;
-  int trayMax;
-  std::vector<ZipRow> rows;
-  std::vector<Container> containers;
-  Lines rowLines, containerLines, outputLines;
-};
+class AadcPassTest : public ::testing::TestWithParam<PassCase> {};
 
-class AadcPassTest : public ::testing::TestWithParam<AadcCase> {};
-
-TEST_P(AadcPassTest, TablesLineByLine) {
-  const AadcCase& c = GetParam();
-  PresortFixture f(c.mailCode, c.trayMax);
-  LoadLayout(f, c.rows, c.containers);
-  PresortContext ctx = f.Context();
-  AadcPass(ctx);
-  EXPECT_EQ(RowLines(f.sort), c.rowLines);
-  EXPECT_EQ(ContainerLines(f.sort), c.containerLines);
-  EXPECT_EQ(OutputLines(f.sort), c.outputLines);
-  int placed = 0;
-  for (std::size_t o = 1; o < f.sort.outputs.size(); ++o) placed += f.sort.outputs[o].count;
-  EXPECT_EQ(f.sort.placedPieces, placed);
-}
+TEST_P(AadcPassTest, TablesLineByLine) { ExpectPassResult(GetParam(), AadcPass); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AadcPassTest,
     ::testing::Values(
-        AadcCase{"AutomationAadcOf149GetsNoTray",
+        PassCase{"AutomationAadcOf149GetsNoTray",
                  "RAL",
                  500,
                  {{1201, 100, 1}, {1301, 49, 2}},
@@ -45,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1201 100 1", "1301 49 2"},
                  {"3D 012|100|0", "3D 013|49|0"},
                  {}},
-        AadcCase{"AutomationAadcOf400IsOneTray",
+        PassCase{"AutomationAadcOf400IsOneTray",
                  "RAL",
                  200,
                  {{1201, 200, 1}, {1301, 200, 2}},
@@ -56,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 150 + 100 + 80 at M = 200, R = 151: the tray takes the 150 and rows of the 100
         // until it holds 151 with at least 10 of the split container; 65 + 80 is too few for
         // another tray.
-        AadcCase{"UpgradableSplitAt200",
+        PassCase{"UpgradableSplitAt200",
                  "RUL",
                  200,
                  {{1201, 150, 1}, {1301, 5, 2}, {1302, 30, 2}, {1303, 65, 2}, {1501, 80, 3}},
@@ -64,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1201 150 1", "1301 5 2", "1302 30 2", "1303 65 4", "1501 80 3"},
                  {"3D 012|150|1", "3D 013|35|1", "3D 015|80|0", "5D 01303|65|0"},
                  {std::string("185|") + kAadc1 + "|None|Basic"}},
-        AadcCase{"UpgradableSplitRestMakesASecondTray",
+        PassCase{"UpgradableSplitRestMakesASecondTray",
                  "RUL",
                  200,
                  {{1201, 150, 1}, {1301, 5, 2}, {1302, 30, 2}, {1303, 65, 2}, {1501, 90, 3}},
@@ -74,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {std::string("185|") + kAadc1 + "|None|Basic",
                   std::string("155|") + kAadc1 + "|None|Basic"}},
         // A prefix of no AADC makes no AADC tray; the mixed pass takes it.
-        AadcCase{"ContainerWithoutAadcIsLeftForMixed",
+        PassCase{"ContainerWithoutAadcIsLeftForMixed",
                  "RAL",
                  500,
                  {{1701, 200, 1}},
@@ -82,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1701 200 1"},
                  {"3D 017|200|0"},
                  {}}),
-    [](const ::testing::TestParamInfo<AadcCase>& info) { return std::string(info.param.name); });
+    PassCaseName);
 
 TEST(AadcContainerStepTest, OneContainerPerAadcOfTheLooseRows) {
   PresortFixture f("RAL");
