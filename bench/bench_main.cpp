@@ -2,6 +2,7 @@
 //   corvant_bench [benchmark options]            run the benchmarks
 //   corvant_bench --write-mailing SHAPE PIECES tab|comma FILE
 //                                                write a generated list (for whole-program runs)
+//   corvant_bench --write-results DIR            sort every measured mailing, files into DIR
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/app_state.h"
 #include "common/convert.h"
 #include "common/file_io.h"
+#include "fixtures.h"
 #include "mailing_generator.h"
 
 namespace corvant::bench {
@@ -50,6 +52,10 @@ int WriteMailing(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--write-mailing") == 0) {
     return corvant::bench::WriteMailing(argc, argv);
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--write-results") == 0) {
+    corvant::bench::WriteAllResults(argv[2]);
+    return 0;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

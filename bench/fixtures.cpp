@@ -1,17 +1,29 @@
 #include "fixtures.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "common/convert.h"
 #include "common/file_io.h"
+#include "common/testing/scripted_ui.h"
+#include "common/testing/temp_dir.h"
+#include "presort/run_presort.h"
 
 namespace corvant::bench {
 
 const std::string& BenchDir() {
-  static ScratchDir dir;
+  static TempDir dir;
   return dir.Path();
+}
+
+std::string RunDir(const std::string& name) {
+  std::string dir = JoinPath(BenchDir(), name);
+  std::filesystem::create_directories(dir);
+  return dir;
 }
 
 const MailingFixture& Mailing(MailingShape shape, int pieces) {
@@ -37,6 +49,37 @@ const AppState& ShippedState(const MailCategory& category) {
   if (!slot) {
     slot = std::make_unique<AppState>(BenchDir());
     LoadShippedState(*slot, category);
+  }
+  return *slot;
+}
+
+const PieceStore& LoadedPieces(MailingShape shape, int pieces) {
+  static std::map<std::pair<MailingShape, int>, std::unique_ptr<PieceStore>> cache;
+  auto& slot = cache[{shape, pieces}];
+  if (!slot) {
+    const AppState& shipped = ShippedState(kAllCategories[0]);
+    slot = std::make_unique<PieceStore>();
+    slot->currentListNumber = 1;
+    slot->piecesRead = pieces;
+    ScriptedUi ui;
+    ListInput in{shipped.tables, shipped.settings, *slot, ui};
+    ReadListRecords(in, Mailing(shape, pieces).tabPath, kTabDelimited, pieces, GeneratedFields());
+  }
+  return *slot;
+}
+
+const SortedMailing& Sorted(MailingShape shape, int pieces, const MailCategory& category) {
+  static std::map<std::tuple<MailingShape, int, std::string>, std::unique_ptr<SortedMailing>> cache;
+  auto& slot = cache[{shape, pieces, category.code}];
+  if (!slot) {
+    const AppState& shipped = ShippedState(category);
+    slot = std::make_unique<SortedMailing>();
+    slot->pieces = LoadedPieces(shape, pieces);
+    slot->dir =
+        RunDir(std::string("sorted-") + ShapeName(shape) + IntToStr(pieces) + category.code);
+    ScriptedUi ui;
+    PresortContext ctx{shipped.tables, shipped.settings, slot->pieces, slot->sort, ui};
+    RunPresort(ctx, slot->dir);
   }
   return *slot;
 }

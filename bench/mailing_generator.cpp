@@ -1,9 +1,6 @@
 #include "mailing_generator.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -203,19 +200,6 @@ std::string QuotedCommaListText(const std::vector<GeneratedRecord>& records) {
            r.zip + "\"\r\n";
   }
   return out;
-}
-
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvant-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot make a temporary directory");
-  }
-  path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 void LoadShippedState(AppState& state, const MailCategory& category) {

@@ -42,20 +42,6 @@ std::vector<GeneratedRecord> GenerateMailing(const PostalTables& tables, Mailing
 std::string TabListText(const std::vector<GeneratedRecord>& records);
 std::string QuotedCommaListText(const std::vector<GeneratedRecord>& records);
 
-// A fresh empty directory under the system's temporary directory, removed with everything in
-// it by the destructor: the program directory of a measured run.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // The five mail categories as mail type settings.
 struct MailCategory {
   const char* code;  // "RNAL", "RUL", "RAL", "RNAF", "RAF"
