@@ -5,6 +5,7 @@
 
 #include "common/convert.h"
 #include "common/progress_picture.h"
+#include "presort/presort_error.h"
 
 namespace corvant {
 
@@ -84,7 +85,12 @@ std::string SchemeKey(const PostalTables& tables, std::string_view prefix) {
   const std::string& line = tables.SchemeList()[StrToInt(v)];
   if (line == prefix) return line;
   const std::size_t stars = line.find("**");
-  if (stars == std::string::npos || stars < 3) throw ConversionError(line);
+  if (stars == std::string::npos || stars < 3) {
+    // Without its code the scheme cannot be keyed; sorting on would mix schemes.
+    throw PresortError("Line " + v + " of " + PostalTableFile(PostalTable::SchemeList) +
+                       " holds the scheme label \"" + line +
+                       "\" without its 3-digit code before \"**\"; Corvant cannot sort with it.");
+  }
   return line.substr(stars - 3, 3);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/convert.h"
+#include "presort/presort_error.h"
 #include "fixture_network.h"
 
 namespace corvant {
@@ -127,9 +128,16 @@ TEST(SchemeKeyTest, ListLineEqualToThePrefixAndLinesWithoutCode) {
   t.Table(PostalTable::SchemeList)[1] = "016";
   EXPECT_EQ(SchemeKey(t, "016"), "016");
   t.Table(PostalTable::SchemeList)[1] = "WORCESTER MA 015";
-  EXPECT_THROW(SchemeKey(t, "016"), ConversionError);
+  try {
+    SchemeKey(t, "016");
+    ADD_FAILURE() << "a scheme line without \"**\" must end the sort";
+  } catch (const PresortError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Line 1 of tdsclist.dat holds the scheme label \"WORCESTER MA 015\" without its "
+                 "3-digit code before \"**\"; Corvant cannot sort with it.");
+  }
   t.Table(PostalTable::SchemeList)[1] = "15**X";
-  EXPECT_THROW(SchemeKey(t, "016"), ConversionError);
+  EXPECT_THROW(SchemeKey(t, "016"), PresortError);
 }
 
 TEST(FlatsReceptacleMinimumTest, WeightRule) {
