@@ -1,96 +1,67 @@
-// The bundled sample lists must stay in step with the shipped tables: every record is a zip,
-// city and state the tables accept, apart from the bad zips put in on purpose.
+// The bundled sample lists must stay in step with the reader and the shipped tables: each is
+// read with the proposed fields, and only the bad zips put in on purpose are refused or flagged.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/load_tables.h"
-#include "common/convert.h"
 #include "common/testing/scripted_ui.h"
+#include "input/list_reader.h"
 #include "settings/settings.h"
 
 namespace corvant {
 namespace {
 
-std::vector<std::string> Split(const std::string& line, char sep) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == sep) {
-      fields.emplace_back();
-    } else if (c != '"') {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
-class SampleListsTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(LoadTablesAndSettings(state, ui));
-    ASSERT_TRUE(ui.messages.empty());
-  }
-
-  // Why the tables refuse a 5-digit zip with its city and state, or "" when they accept it.
-  std::string Problem(const std::string& zipText, const std::string& city,
-                      const std::string& stateText) const {
-    if (zipText.size() != 5 && !(zipText.size() == 10 && zipText[5] == '-')) return "length";
-    const int zip = StrToInt(zipText.substr(0, 5));
-    if (zip < 100 || !state.tables.AreaExists(zip / 100)) return "area";
-    if (state.tables.StateOfZip(zip) != stateText) return "state";
-    const int v = state.tables.ChartValue(PostalTable::ThreeDigitChart, zip / 100);
-    if (v < 0) {
-      const std::string& area = state.tables.ThreeDigitList()[-v];
-      if (area.substr(0, area.size() - 3) != city) return "city";
-    }
-    return "";
-  }
-
-  ScriptedUi ui;
-  AppState state{CORVANT_BINARY_DIR};
+struct SampleCase {
+  const char* file;
+  int read;
+  std::vector<int> oddCodes;  // the rejected and flagged piece codes, in list order
+  std::string firstCityState;
 };
 
-TEST_F(SampleListsTest, TheTabListHasThreeBadZipsAndIsClusteredForTrays) {
-  const TextList list =
-      TextList::ReadFile(std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt");
-  std::map<std::string, int> problems;
-  std::map<int, int> perZip;
-  for (const auto& line : list.Lines()) {
-    const auto f = Split(line, '\t');
-    ASSERT_EQ(f.size(), 5u) << line;
-    const std::string why = Problem(f[4], f[2], f[3]);
-    if (!why.empty()) {
-      ++problems[why];
-    } else {
-      ++perZip[StrToInt(f[4])];
-    }
+class SampleListsTest : public testing::TestWithParam<SampleCase> {};
+
+TEST_P(SampleListsTest, ReadsWithTheProposedFields) {
+  const SampleCase& c = GetParam();
+  AppState state(CORVANT_BINARY_DIR);
+  ScriptedUi ui;
+  ASSERT_TRUE(LoadTablesAndSettings(state, ui));
+  ui.openAnswers.push_back(std::string(CORVANT_SOURCE_DIR) + "/examples/" + c.file);
+  ui.verifyAnswers.push_back(true);  // OK on the field dialog as proposed
+  ListInput in{state.tables, state.settings, state.pieces, ui};
+  state.pieces.currentListNumber = 1;
+
+  EXPECT_NE(LoadMailingList(in, "verify"), "");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(state.pieces.piecesRead, c.read);
+  std::vector<int> odd;
+  for (int code : state.pieces.zips) {
+    if (code < 0 || code >= 100000) odd.push_back(code);
   }
-  EXPECT_EQ(problems, (std::map<std::string, int>{{"area", 1}, {"length", 1}, {"state", 1}}));
-  // One zip fills a 5-digit tray at the shipped full-tray threshold.
-  EXPECT_GE(perZip[78704], SettingInt(state.settings.mailType, mailtype::kFullTrayThreshold));
+  EXPECT_EQ(odd, c.oddCodes);
+  ASSERT_GT(state.pieces.cityStates.size(), 1u);
+  EXPECT_EQ(state.pieces.cityStates[1], c.firstCityState);
+
+  if (std::string(c.file) == "sample-list.txt") {
+    // One zip is busy enough for a 5-digit tray at the shipped full-tray threshold.
+    int busy = 0;
+    for (int code : state.pieces.zips) busy += code == 78704;
+    EXPECT_GE(busy, SettingInt(state.settings.mailType, mailtype::kFullTrayThreshold));
+  }
 }
 
-TEST_F(SampleListsTest, TheMergeAndCommaListsAreClean) {
-  const std::string dir = std::string(CORVANT_SOURCE_DIR) + "/examples/";
-  const TextList merge = TextList::ReadFile(dir + "sample-merge.txt");
-  ASSERT_GT(merge.Count(), 1);
-  EXPECT_EQ(Split(merge[0], ','),
-            (std::vector<std::string>{"name", "address", "city", "state", "zip"}));
-  for (int i = 1; i < merge.Count(); ++i) {
-    const auto f = Split(merge[i], ',');
-    ASSERT_EQ(f.size(), 5u) << merge[i];
-    EXPECT_EQ(Problem(f[4], f[2], f[3]), "") << merge[i];
-  }
-  // name, address, "CITY, ST", zip+4: the city and state share one quoted field.
-  const TextList comma = TextList::ReadFile(dir + "sample-comma.txt");
-  for (const auto& line : comma.Lines()) {
-    const auto f = Split(line, ',');
-    ASSERT_EQ(f.size(), 5u) << line;
-    EXPECT_EQ(Problem(f[4], f[2], Trim(f[3])), "") << line;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SampleListsTest,
+    testing::Values(
+        // Too few digits, no such 3-digit area, a state that does not match (flagged only).
+        SampleCase{"sample-list.txt", 982, {-207870, -600213, 378702}, "MARSHALL AR"},
+        SampleCase{"sample-merge.txt", 30, {}, "CHICAGO IL"},
+        SampleCase{"sample-comma.txt", 25, {}, "SAN FRANCISCO CA"}),
+    [](const auto& info) {
+      std::string name = info.param.file;
+      return name.substr(7, name.size() - 11);  // "sample-list.txt" -> "list"
+    });
 
 }  // namespace
 }  // namespace corvant
