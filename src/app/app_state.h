@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ui.h"
 #include "input/piece_store.h"
 #include "presort/sort_tables.h"
 #include "settings/settings.h"
@@ -20,6 +21,7 @@ struct AppState {
   PieceStore pieces;
   SortTables sort;
   bool tablesLoadFailed = false;  // TablesLoadFailed
+  PrintDialogSettings printDialog;  // PrintDialog1: page range and copies of every print job
   bool commandRunning = false;    // a menu command is under way (see RunCommand)
 };
 

@@ -66,8 +66,7 @@ std::string OriginLine(const LabelSources& src) {
     return line.size() > 4 ? line.substr(4) : std::string();
   }
   // A zip too short to look up (the mailer dialog asks for five digits) gets the plain line.
-  return SettingText(mailer, mailer::kCity) + " " + SettingText(mailer, mailer::kState) + " " +
-         zip;
+  return SettingText(mailer, mailer::kCity) + " " + SettingText(mailer, mailer::kState) + " " + zip;
 }
 
 void UseLabelFont(Canvas& canvas, const LabelSources& src, int sizeLine) {

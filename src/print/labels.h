@@ -18,17 +18,17 @@ struct LabelSources {
 
 // The texts of one receptacle's label, and the words the report builds its sentences from.
 struct LabelTexts {
-  std::string unitWord;      // UnitWord: " tray", " trays" or " sack"
-  std::string quantityWord;  // QuantityWord: " a", " an", " a full", ...
-  std::string levelWord;     // LevelWord
-  std::string areaText;      // AreaText
-  std::string contentCode;   // ContentCode: three digits
-  std::string cityText;      // CityText
-  std::string codeText;      // CodeText
-  std::string contentText;   // ContentText
-  std::string thirdLine;     // ThirdLine
-  std::string barcodeDigits; // BarcodeDigits
-  std::string originLine;    // OriginLine
+  std::string unitWord;       // UnitWord: " tray", " trays" or " sack"
+  std::string quantityWord;   // QuantityWord: " a", " an", " a full", ...
+  std::string levelWord;      // LevelWord
+  std::string areaText;       // AreaText
+  std::string contentCode;    // ContentCode: three digits
+  std::string cityText;       // CityText
+  std::string codeText;       // CodeText
+  std::string contentText;    // ContentText
+  std::string thirdLine;      // ThirdLine
+  std::string barcodeDigits;  // BarcodeDigits
+  std::string originLine;     // OriginLine
   bool operator==(const LabelTexts&) const = default;
 };
 

@@ -32,35 +32,52 @@ int PrintJob::Pt(double points) const {
 
 bool PrintJob::Run(const PrintJobKind& kind, const std::function<void()>& content) {
   if (!kind.pageRange) dialog_.pageNumbers = false;
-  bool chosen = ui_.RunPrintDialog(dialog_);
-  if (chosen) {
-    ui_.SetBusyCursor(true);
-    cancelPressed = false;
-    // Each copy is a document of its own, so a cancelled copy never leaves half of the next.
-    for (int i = 1; i <= dialog_.copies; ++i) {
-      stopPrint = false;
-      if (!kind.title.empty()) printer_.SetDocTitle(kind.title);
-      printer_.BeginDoc();
-      Canvas& canvas = printer_.GetCanvas();
-      canvas.SetFont(FontSpec{"Arial", 12});
-      ptScale = static_cast<float>(printer_.Resolution()) / 72.0f;
-      pageNumber = kind.startPageNumber;
-      printOn = dialog_.fromPage < 2;
-      canvas.MoveTo(0, 0);
-      content();
-      printer_.EndDoc();
-      ui_.ClosePrintingWindow();
-      if (cancelPressed) i = dialog_.copies;
+  auto resetDialog = [&] {
+    if (kind.pageRange) {
+      dialog_.fromPage = 1;
+      dialog_.toPage = kMaxPrintPage;
+    } else {
+      dialog_.pageNumbers = true;
     }
+    dialog_.copies = 1;
+  };
+  bool chosen = false;
+  bool inDocument = false;
+  try {
+    chosen = ui_.RunPrintDialog(dialog_);
+    if (chosen) {
+      ui_.SetBusyCursor(true);
+      cancelPressed = false;
+      // Each copy is a document of its own, so a cancelled copy never leaves half of the next.
+      for (int i = 1; i <= dialog_.copies; ++i) {
+        stopPrint = false;
+        if (!kind.title.empty()) printer_.SetDocTitle(kind.title);
+        printer_.BeginDoc();
+        inDocument = true;
+        Canvas& canvas = printer_.GetCanvas();
+        canvas.SetFont(FontSpec{"Arial", 12});
+        ptScale = static_cast<float>(printer_.Resolution()) / 72.0f;
+        pageNumber = kind.startPageNumber;
+        printOn = dialog_.fromPage < 2;
+        canvas.MoveTo(0, 0);
+        content();
+        inDocument = false;
+        printer_.EndDoc();
+        ui_.ClosePrintingWindow();
+        if (cancelPressed) i = dialog_.copies;
+      }
+      ui_.SetBusyCursor(false);
+    }
+  } catch (...) {
+    // A failure in the middle of a page (a setting that is no number, a printer that went
+    // away) drops the document and leaves no "Printing" window behind.
+    if (inDocument) printer_.Abort();
+    ui_.ClosePrintingWindow();
     ui_.SetBusyCursor(false);
+    resetDialog();
+    throw;
   }
-  if (kind.pageRange) {
-    dialog_.fromPage = 1;
-    dialog_.toPage = kMaxPrintPage;
-  } else {
-    dialog_.pageNumbers = true;
-  }
-  dialog_.copies = 1;
+  resetDialog();
   return chosen;
 }
 
@@ -87,8 +104,8 @@ void PrintJob::PageHeader(const std::string& kind) {
   if (kind == "sort") {
     title = sortReport ? "Corvant Bulk Mail Sort Report" : "Corvant Zip Code Verification Report";
   } else if (kind == "sacks") {
-    title = (mailCode == "RNAF" || mailCode == "RAF") ? "Corvant Sack Labels"
-                                                      : "Corvant Tray Labels";
+    title =
+        (mailCode == "RNAF" || mailCode == "RAF") ? "Corvant Sack Labels" : "Corvant Tray Labels";
   } else {
     title = kind;
   }

@@ -13,9 +13,9 @@ std::string SystemShortDate();
 
 // What a printout asks of the job frame.
 struct PrintJobKind {
-  std::string title;           // document title; empty sets none
-  int startPageNumber = 1;     // PageNumber when a copy starts
-  bool pageRange = true;       // false: no page range in the dialog, only copies reset after
+  std::string title;        // document title; empty sets none
+  int startPageNumber = 1;  // PageNumber when a copy starts
+  bool pageRange = true;    // false: no page range in the dialog, only copies reset after
 };
 
 // One print job: the dialog, the copies, the page header and page breaks, and the job state

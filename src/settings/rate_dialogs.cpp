@@ -11,8 +11,7 @@ namespace {
 
 constexpr RateDialogSpec kDialogs[6] = {
     {1, "TrateDlog1", "Standard Mail Regular Letter-Size Per Piece Rates", true, false, 1, 15},
-    {2, "TrateDlog2", "Standard Mail Regular Nonletter-Size Per Piece Rates", false, false, 16,
-     27},
+    {2, "TrateDlog2", "Standard Mail Regular Nonletter-Size Per Piece Rates", false, false, 16, 27},
     {3, "TrateDlog3", "Standard Mail Regular Piece/Pound Rates", false, true, 28, 43},
     {4, "TrateDlog4", "Standard Mail Nonprofit Letter-Size Per Piece Rates", true, false, 44, 58},
     {5, "TrateDlog5", "Standard Mail Nonprofit Nonletter-Size Per Piece Rates", false, false, 59,

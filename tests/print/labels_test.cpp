@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/convert.h"
 #include "common/testing/recording_canvas.h"
 #include "common/testing/scripted_ui.h"
 #include "itf_decoder.h"
@@ -37,8 +38,7 @@ struct LabelFixture {
     tables.Table(PostalTable::ScfChart) = Chart({{787, "2"}});
     tables.Table(PostalTable::ScfList) = {"", "SAN ANTONIO TX 780", "AUSTIN TX 787"};
     tables.Table(PostalTable::BmcChart) = Chart({{787, "-3"}});
-    tables.Table(PostalTable::DbmcList) = {"", "BMC DENVER CO", "BMC KANSAS CITY MO",
-                                           "BMC DALLAS"};
+    tables.Table(PostalTable::DbmcList) = {"", "BMC DENVER CO", "BMC KANSAS CITY MO", "BMC DALLAS"};
     sort.contentLine = "STD LTRS";
     job.SetDateSource([] { return "12/12/26"; });
   }
@@ -78,51 +78,81 @@ TEST(LabelTextTest, EveryDestinationForm) {
   };
   const std::string origin = "AUSTIN TX 78701";
   const Case cases[] = {
-      {"RAL", "%MXD SPFLD MA 011*WKG", 100,
+      {"RAL",
+       "%MXD SPFLD MA 011*WKG",
+       100,
        {" tray", " a less than full", "mixed aadc", "the remaining zip codes", "423",
         "MXD SPFLD MA", "011", "STD LTRS WKG", "", "0110042301", origin}},
-      {"RNAL", "%MXD MID ISLAND NY 117*WKG", 376,
+      {"RNAL",
+       "%MXD MID ISLAND NY 117*WKG",
+       376,
        {" tray", " a full", "mixed adc", "the remaining zip codes", "036", "MXD MID ISLAND NY",
         "117", "STD LTRS WKG", "", "1170003607", origin}},
-      {"RNAF", "%MXD MID ISLAND NY 117*WKG", 900,
+      {"RNAF",
+       "%MXD MID ISLAND NY 117*WKG",
+       900,
        {" sack", " a", "mixed adc", "the remaining zip codes", "300", "MXD MID ISLAND NY", "117",
         "STD LTRS WKG", "", "11700300", origin}},
-      {"RUL", "%MXD SPFLD MA 011*WKG", 10,
+      {"RUL",
+       "%MXD SPFLD MA 011*WKG",
+       10,
        {" tray", " a less than full", "mixed aadc", "the remaining zip codes", "424",
         "MXD SPFLD MA", "011", "STD LTRS WKG", "", "0110042407", origin}},
-      {"RNAL", "$ADC CENTRAL MA 015", 400,
+      {"RNAL",
+       "$ADC CENTRAL MA 015",
+       400,
        {" tray", " a full", "ADC", "ADC 015", "035", "ADC CENTRAL MA", "015", "STD LTRS", "",
         "0150003507", origin}},
-      {"RNAF", "$ADC CENTRAL MA 015", 40,
+      {"RNAF",
+       "$ADC CENTRAL MA 015",
+       40,
        {" sack", " an", "ADC", "ADC 015", "300", "ADC CENTRAL MA", "015", "STD LTRS", "",
         "01500300", origin}},
-      {"RAF", "$ADC CENTRAL MA 015*SECOND**THIRD PART", 40,
+      {"RAF",
+       "$ADC CENTRAL MA 015*SECOND**THIRD PART",
+       40,
        {" sack", " an", "ADC", "ADC 015", "324", "ADC CENTRAL MA", "015", "STD LTRS SECOND",
         "THIRD PART", "01500324", origin}},
-      {"RUL", "$AADC CENTRAL MA 015", 600,
+      {"RUL",
+       "$AADC CENTRAL MA 015",
+       600,
        {" trays", " full and overflow", "AADC", "AADC 015", "415", "AADC CENTRAL MA", "015",
         "STD LTRS", "", "0150041507", origin}},
-      {"RAL", "$AADC CENTRAL MA 015", 500,
+      {"RAL",
+       "$AADC CENTRAL MA 015",
+       500,
        {" tray", " a full", "AADC", "AADC 015", "519", "AADC CENTRAL MA", "015", "STD LTRS", "",
         "0150051901", origin}},
-      {"RNAL", "ALBANY NY 122", 300,
-       {" tray", " a less than full", "3-digit", "122", "034", "ALBANY NY", "122", "STD LTRS",
-        "", "1220003407", origin}},
-      {"RAL", "ALBANY NY 122", 300,
-       {" tray", " a less than full", "3-digit", "122", "515", "ALBANY NY", "122", "STD LTRS",
-        "", "1220051501", origin}},
-      {"RAF", "CENTRAL MA 015**013-015,017", 60,
+      {"RNAL",
+       "ALBANY NY 122",
+       300,
+       {" tray", " a less than full", "3-digit", "122", "034", "ALBANY NY", "122", "STD LTRS", "",
+        "1220003407", origin}},
+      {"RAL",
+       "ALBANY NY 122",
+       300,
+       {" tray", " a less than full", "3-digit", "122", "515", "ALBANY NY", "122", "STD LTRS", "",
+        "1220051501", origin}},
+      {"RAF",
+       "CENTRAL MA 015**013-015,017",
+       60,
        {" sack", " a", "3-digit scheme", "015", "428", "CENTRAL MA", "015", "STD LTRS",
         "013-015,017", "01500428", origin}},
-      {"RNAL", "AUSTIN TX 01234", 376,
+      {"RNAL",
+       "AUSTIN TX 01234",
+       376,
        {" tray", " a full", "5-digit", "01234", "033", "AUSTIN TX", "01234", "STD LTRS", "",
         "0123403307", origin}},
-      {"RAL", "AUSTIN TX 01234", 376,
+      {"RAL",
+       "AUSTIN TX 01234",
+       376,
        {" tray", " a full", "5-digit", "01234", "511", "AUSTIN TX", "01234", "STD LTRS", "",
         "0123451101", origin}},
-      {"RNAF", "AUSTIN TX 01234", 376,
-       {" sack", " a", "5-digit", "01234", "300", "AUSTIN TX", "01234", "STD LTRS", "",
-        "01234300", origin}},
+      {"RNAF",
+       "AUSTIN TX 01234",
+       376,
+       {" sack", " a", "5-digit", "01234", "300", "AUSTIN TX", "01234", "STD LTRS", "", "01234300",
+        origin}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mailCode) + " " + c.destination);
@@ -160,8 +190,8 @@ TEST(BarcodeTest, ElementsOfAKnownPair) {
       "FillRect 18,20 19,72", "FillRect 22,20 23,72", "FillRect 24,20 25,72",
       "FillRect 26,20 29,72", "FillRect 32,20 35,72", "FillRect 36,20 37,72"};
   EXPECT_EQ(f.Lines("FillRect"), expected);
-  EXPECT_EQ(f.Lines("BrushColor"), (std::vector<std::string>{"BrushColor 0,0,0",
-                                                             "BrushColor 255,255,255"}));
+  EXPECT_EQ(f.Lines("BrushColor"),
+            (std::vector<std::string>{"BrushColor 0,0,0", "BrushColor 255,255,255"}));
 }
 
 // The barcode's extent as drawn: from its first bar's left edge to its last bar's right edge.
@@ -183,8 +213,8 @@ TEST(BarcodeTest, WidthsFollowTheRoundedElements) {
     int width;
   };
   const Case cases[] = {
-      {72, "01234033", 81},     {72, "0123403307", 99},    {300, "01234033", 324},
-      {300, "0123403307", 396}, {96, "01234033", 98},      {96, "0123403307", 120},
+      {72, "01234033", 81},     {72, "0123403307", 99}, {300, "01234033", 324},
+      {300, "0123403307", 396}, {96, "01234033", 98},   {96, "0123403307", 120},
   };
   for (const auto& c : cases) {
     LabelFixture f;
@@ -320,9 +350,9 @@ TEST(PrintLabelsTest, RowsFillThePageAndTheNinthTrayLabelStartsTheNext) {
   f.sort.mailCode = "RNAL";
   for (int i = 0; i < 10; ++i) f.Add("ALBANY NY 122", 376);
   PrintLabels(f.job, f.Sources());
-  EXPECT_EQ(Frames(f), (std::vector<std::string>{"54,126", "306,126", "54,288", "306,288",
-                                                 "54,450", "306,450", "54,612", "306,612",
-                                                 "page", "54,66", "306,66"}));
+  EXPECT_EQ(Frames(f),
+            (std::vector<std::string>{"54,126", "306,126", "54,288", "306,288", "54,450", "306,450",
+                                      "54,612", "306,612", "page", "54,66", "306,66"}));
   EXPECT_EQ(f.Log().front(), "Title Corvant Tray Labels");
   EXPECT_EQ(f.Lines("TextOut 54,72 ").front(),
             "TextOut 54,72 Tray labels must be on white or manila paper, between 80 and 100 "
@@ -369,10 +399,14 @@ TEST(PrintLabelsTest, PageRangeAndCancel) {
   const Case cases[] = {
       // Page 2 alone: page 1 is laid out on the sheet but nothing of it is drawn.
       {"page 2 only", {2, 2, 1}, "", {"54,66", "306,66", "54,228"}},
-      {"page 1 only", {1, 1, 1}, "", {"54,126", "306,126", "54,288", "306,288", "54,450",
-                                      "306,450", "54,612", "306,612"}},
-      {"cancel on page 1", {1, 9999, 2}, "1", {"54,126", "306,126", "54,288", "306,288",
-                                               "54,450", "306,450", "54,612", "306,612"}},
+      {"page 1 only",
+       {1, 1, 1},
+       "",
+       {"54,126", "306,126", "54,288", "306,288", "54,450", "306,450", "54,612", "306,612"}},
+      {"cancel on page 1",
+       {1, 9999, 2},
+       "1",
+       {"54,126", "306,126", "54,288", "306,288", "54,450", "306,450", "54,612", "306,612"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -385,6 +419,26 @@ TEST(PrintLabelsTest, PageRangeAndCancel) {
     EXPECT_EQ(Frames(f), c.frames);
     EXPECT_EQ(f.printer.Documents(), 1);
   }
+}
+
+}  // namespace
+}  // namespace corvant
+
+namespace corvant {
+namespace {
+
+TEST(PrintLabelsTest, AFailureMidJobDropsTheDocumentAndClosesThePrintingWindow) {
+  LabelFixture f;
+  f.sort.mailCode = "RNAL";
+  f.Add("ALBANY NY 122", 376);
+  f.settings.fonts[2] = "eleven";
+  f.ui.printAnswers.push_back(PrintChoice{1, 9999, 2});
+  EXPECT_THROW(PrintLabels(f.job, f.Sources()), ConversionError);
+  EXPECT_EQ(f.Log().back(), "Abort");
+  EXPECT_EQ(f.printer.Documents(), 1);
+  EXPECT_FALSE(f.ui.printingVisible);
+  EXPECT_FALSE(f.ui.busy);
+  EXPECT_EQ(f.dialog, PrintDialogSettings{});
 }
 
 }  // namespace

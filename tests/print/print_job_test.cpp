@@ -19,14 +19,17 @@ struct PagedJob {
   PrintDialogSettings dialog;
   PrintJob job{ui, printer, dialog};
 
-  PagedJob() { job.SetDateSource([] { return "12/12/26"; }); }
+  PagedJob() {
+    job.SetDateSource([] { return "12/12/26"; });
+  }
 
   bool Print(int pages, PrintJobKind kind = {"Test Document", 0, true}) {
     return job.Run(kind, [&] {
       job.PageHeader("Test List");
       for (int p = 1; p <= pages && !job.stopPrint; ++p) {
         if (p > 1 && !job.MakeRoom(0, printer.PageHeight() + 1, "Test List")) break;
-        if (job.printOn) job.GetCanvas().TextOut(job.Pt(36), job.Pt(66), "body " + std::to_string(p));
+        if (job.printOn)
+          job.GetCanvas().TextOut(job.Pt(36), job.Pt(66), "body " + std::to_string(p));
       }
     });
   }
@@ -110,8 +113,7 @@ TEST(PrintJobTest, HeaderAndBodyAtThreeHundredDotsPerInch) {
   const std::string header = "Test List - 12/12/26 - Page 1";
   const int width = j.printer.Recording().TextWidth(header);  // the header's italic 12 pt
   const auto& log = j.printer.Recording().Log();
-  const std::string expected =
-      "TextOut " + std::to_string(2550 - 150 - width) + ",150 " + header;
+  const std::string expected = "TextOut " + std::to_string(2550 - 150 - width) + ",150 " + header;
   EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "MoveTo 150,275"), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "Font Arial 12 italic"), log.end());
@@ -128,9 +130,9 @@ TEST(PrintJobTest, PointsRoundHalvesToEven) {
     double points;
     int pixels;
   };
-  const Case cases[] = {{1.0f, 238.5, 238},  {1.0f, 237.5, 238}, {1.0f, 15.48, 15},
-                        {1.0f, 140.94, 141}, {300.0f / 72, 36, 150}, {300.0f / 72, 66, 275},
-                        {300.0f / 72, 3, 12}, {96.0f / 72, 3, 4},    {96.0f / 72, 1.5, 2}};
+  const Case cases[] = {{1.0f, 238.5, 238},   {1.0f, 237.5, 238},     {1.0f, 15.48, 15},
+                        {1.0f, 140.94, 141},  {300.0f / 72, 36, 150}, {300.0f / 72, 66, 275},
+                        {300.0f / 72, 3, 12}, {96.0f / 72, 3, 4},     {96.0f / 72, 1.5, 2}};
   for (const auto& c : cases) {
     job.ptScale = c.scale;
     EXPECT_EQ(job.Pt(c.points), c.pixels) << c.scale << " x " << c.points;

@@ -8,6 +8,7 @@
 #include "app/load_tables.h"
 #include "qt/gui/help_window.h"
 #include "qt/gui/main_window.h"
+#include "qt/gui/print_commands.h"
 #include "qt/gui/welcome_dialog.h"
 
 namespace corvant {
@@ -67,6 +68,7 @@ void CorvantApp::AttachCommands() {
   // returned, and the menu is disabled during every run, so it never meets a run.
   main_->AttachCommand(QStringLiteral("About1"), [this] { About1Click(); });
   main_->AttachCommand(QStringLiteral("HelpKey"), [] { ShowHelpTopic(1); });
+  AttachPrintCommands(*this);
 }
 
 void CorvantApp::PageSetupClick() {

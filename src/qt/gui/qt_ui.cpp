@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "input/verify_dialog_model.h"
+#include "qt/gui/print_window.h"
 #include "qt/gui/progress_controls.h"
 #include "qt/gui/verify_dlog.h"
 
@@ -34,6 +35,7 @@ ArrowCursorScope::~ArrowCursorScope() {
 QtUi::QtUi() = default;
 
 QtUi::~QtUi() {
+  if (printingWindow_ && printingWindow_->parent() == nullptr) delete printingWindow_.data();
   if (busy_) QApplication::restoreOverrideCursor();
 }
 

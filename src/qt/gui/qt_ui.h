@@ -12,10 +12,12 @@
 #include "common/ui.h"
 
 class QDialog;
+class QPrinter;
 
 namespace corvant {
 
 class ProgressControls;
+class TCancelPrint;
 
 // Shows the arrow over a dialog while a command has the busy cursor up, and puts the busy
 // cursor back when the dialog closes.
@@ -60,6 +62,14 @@ class QtUi : public Ui {
   // The field dialog TVerifyDlog. Unattended, the proposal is taken when it has a zip field
   // and the list refused otherwise.
   bool VerifyFields(VerifyDialogModel& model) override;
+  // Printing (print_ui.cpp): the print dialog runs over the program's printer.
+  void SetPrinter(QPrinter* printer) { printer_ = printer; }
+  bool RunPrintDialog(PrintDialogSettings& settings) override;
+  void ShowPrintingWindow(const std::string& pageText, std::function<void()> onCancel) override;
+  void ClosePrintingWindow() override;
+  bool RunRateDialog(int dialog, std::vector<std::string>& boxes) override;
+  // The "Printing" window, once a job has shown it (tests).
+  TCancelPrint* PrintingWindow() const;
 
   // Runs a modal dialog with the arrow cursor; returns its result.
   int RunModal(QDialog& dialog);
@@ -93,6 +103,9 @@ class QtUi : public Ui {
   std::deque<std::optional<std::string>> nextFileNames_;
   std::vector<ShownMessage> shown_;
   std::vector<FileDialogOptions> fileDialogs_;
+  QPrinter* printer_ = nullptr;
+  // Belongs to the main window when there is one, which may go first.
+  QPointer<TCancelPrint> printingWindow_;
 };
 
 // Program texts are bytes of the Windows character set; Latin-1 maps them one to one.

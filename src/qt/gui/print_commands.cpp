@@ -1,0 +1,18 @@
+#include "qt/gui/print_commands.h"
+
+#include "qt/gui/corvant_app.h"
+#include "settings/rate_dialogs.h"
+
+namespace corvant {
+
+void AttachPrintCommands(CorvantApp& app) {
+  app.Ui().SetPrinter(&app.Printer());
+  app.AttachCommand("RegularRates", [&app] {
+    RegularRatesClick(app.State().settings, app.State().dataDir, app.Ui());
+  });
+  app.AttachCommand("NonprofitRates", [&app] {
+    NonprofitRatesClick(app.State().settings, app.State().dataDir, app.Ui());
+  });
+}
+
+}  // namespace corvant
