@@ -34,5 +34,6 @@ int VerifyCommand(const CommandContext& ctx);
 
 inline constexpr const char* kSortUsage =
     "sort [--yes] [--zip N] [--city N] [--state N] [--city-state N] LIST...";
+int LabelsCommand(const CommandContext& ctx);
 
 }  // namespace corvant::cli

@@ -16,6 +16,7 @@ const std::vector<Command>& Commands() {
       {"check-tables", "check-tables", CheckTablesCommand},
       {"sort", kSortUsage, SortCommand},
       {"verify", "verify (not built yet)", VerifyCommand},
+      {"labels", "labels --output FILE.pdf [--pages A-B]", LabelsCommand},
   };
   return commands;
 }

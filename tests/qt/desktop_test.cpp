@@ -121,7 +121,7 @@ TEST(MainWindowTest, MenuHasEveryItemInOrderWithShortcutsSeparatorsAndOnlyBuiltC
   std::vector<MenuLine> expected = {
       {"&File", "", true},
       {"&File / Page Setup", "", true},
-      {"&File / Print Tray and Sack Labels", "Ctrl+P", false},
+      {"&File / Print Tray and Sack Labels", "Ctrl+P", true},
       {"&File / Reprint Last Sort Report", "", false},
       {"&File / -", "", true},
       {"&File / E&xit", "Ctrl+E", true},

@@ -154,6 +154,33 @@ struct DesktopPrint {
   QAction* Item(const char* name) { return app->MainWindow().Item(QLatin1String(name)); }
 };
 
+TEST(DesktopPrintTest, LabelsGoToThePrintersPdfFile) {
+  DesktopPrint d;
+  ASSERT_TRUE(d.Item("PntLabels")->isEnabled());
+  d.dir.Write("CVPrint", ReadWholeFile(CORVANT_SOURCE_DIR "/tests/data/labels/CVPrint_trays"));
+  const std::string pdf = d.dir.File("desktop.pdf");
+  d.app->Printer().setOutputFormat(QPrinter::PdfFormat);
+  d.app->Printer().setOutputFileName(QString::fromStdString(pdf));
+  d.Item("PntLabels")->trigger();
+  EXPECT_TRUE(d.app->Ui().ShownMessages().empty());
+  ASSERT_TRUE(FileExists(pdf));
+  EXPECT_EQ(ReadWholeFile(pdf).rfind("%PDF", 0), 0u);
+  ASSERT_NE(d.app->Ui().PrintingWindow(), nullptr);
+  EXPECT_EQ(d.app->Ui().PrintingWindow()->PageText(), QStringLiteral("1"));
+  EXPECT_FALSE(d.app->Ui().PrintingWindow()->isVisible());
+  // The run is reset and the dialog offers the full range again.
+  EXPECT_EQ(d.app->State().sort.nextOutput, 1);
+  EXPECT_EQ(d.app->State().printDialog, PrintDialogSettings{});
+}
+
+TEST(DesktopPrintTest, LabelsWithoutASavedSortOnlyTellTheUser) {
+  DesktopPrint d;
+  d.Item("PntLabels")->trigger();
+  ASSERT_EQ(d.app->Ui().ShownMessages().size(), 1u);
+  EXPECT_EQ(d.app->Ui().ShownMessages()[0].text,
+            "You must sort a file before you print sack labels or reprint a report");
+}
+
 TEST(DesktopPrintTest, RegularRatesChainKeepsTheConfirmedDialog) {
   DesktopPrint d;
   d.app->Ui().SetUnattended(false);

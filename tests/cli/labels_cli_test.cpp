@@ -1,0 +1,138 @@
+// Runs corvant-cli labels on saved sort results and reads the PDFs it writes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/testing/temp_dir.h"
+
+namespace corvant {
+namespace {
+
+struct ShellRun {
+  int status;
+  std::string out;  // standard output and standard error together
+};
+
+ShellRun Shell(const std::string& command) {
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return {-1, ""};
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+ShellRun Labels(const TempDir& dir, const std::string& args) {
+  return Shell(std::string(CORVANT_CLI) + " --dir " + Quote(dir.Path()) + " labels " + args);
+}
+
+int PageCount(const std::string& pdf) {
+  const ShellRun info = Shell("pdfinfo " + Quote(pdf));
+  const auto at = info.out.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
+}
+
+// A program directory with the shipped tables and, when given, a saved sort result.
+struct LabelDir {
+  TempDir dir;
+  explicit LabelDir(const char* savedResult) {
+    CopyShippedTables(CORVANT_SOURCE_DIR, dir.Path());
+    if (savedResult != nullptr) {
+      dir.Write("CVPrint", ReadWholeFile(std::string(CORVANT_SOURCE_DIR) + "/tests/data/labels/" +
+                                         savedResult));
+    }
+  }
+};
+
+TEST(LabelsCliTest, WithoutASavedSortNothingIsWritten) {
+  LabelDir d(nullptr);
+  const ShellRun run = Labels(d.dir, "--output " + Quote(d.dir.File("x.pdf")));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("error: You must sort a file before you print sack labels or reprint a "
+                         "report\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(FileExists(d.dir.File("x.pdf")));
+}
+
+TEST(LabelsCliTest, UsageErrors) {
+  LabelDir d("CVPrint_trays");
+  for (const char* args : {"", "--pages 1-2", "--output", "--output x.pdf --pages 3-2",
+                           "--output x.pdf --pages 0-2", "--output x.pdf --pages a", "--bogus"}) {
+    EXPECT_EQ(Labels(d.dir, args).status, 2) << args;
+  }
+}
+
+TEST(LabelsCliTest, TrayLabelsOfASavedSort) {
+  LabelDir d("CVPrint_trays");
+  const std::string pdf = d.dir.File("labels.pdf");
+  const ShellRun run = Labels(d.dir, "--output " + Quote(pdf));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(PageCount(pdf), 1);
+  const ShellRun info = Shell("pdfinfo " + Quote(pdf));
+  EXPECT_NE(info.out.find("612 x 792 pts (letter)"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("Corvant Tray Labels"), std::string::npos);
+  const std::string text = Shell("pdftotext -layout " + Quote(pdf) + " -").out;
+  // Two labels for the overflowing 600-piece tray, two for the 400-piece one, one each else.
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"ALBANY NY", 2},         {"AADC CENTRAL MA", 2}, {"013-015,017", 1}, {"MXD SPFLD MA", 1},
+      {"STD LTRS AUTO WKG", 1}, {"1220051501", 2},      {"0150051901", 2},  {"0150042801", 1},
+      {"0110042301", 1},        {"AUSTIN TX 78701", 6}, {"Page 1", 1}};
+  for (const auto& [what, count] : expected) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    EXPECT_EQ(n, static_cast<std::size_t>(count)) << what << "\n" << text;
+  }
+}
+
+TEST(LabelsCliTest, PrintedBarcodesReadBack) {
+  if (Shell("command -v zbarimg").status != 0) GTEST_SKIP() << "zbarimg is not installed";
+  LabelDir d("CVPrint_trays");
+  const std::string pdf = d.dir.File("labels.pdf");
+  ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf)).status, 0);
+  ASSERT_EQ(Shell("pdftoppm -png -r 300 " + Quote(pdf) + " " + Quote(d.dir.File("page"))).status,
+            0);
+  const ShellRun read = Shell("zbarimg -q --raw -Sdisable -Si25.enable " +
+                              Quote(d.dir.File("page-1.png")) + " | sort -u");
+  for (const char* digits : {"1220051501", "0150051901", "0150042801", "0110042301"}) {
+    EXPECT_NE(read.out.find(std::string(digits) + "\n"), std::string::npos) << read.out;
+  }
+}
+
+TEST(LabelsCliTest, PageRange) {
+  struct Case {
+    const char* pages;
+    int count;
+  };
+  // 24 labels: 8 on a page, so three pages.
+  std::string saved = "1\r\n9000\r\n0\r\nRNAL\r\nSTD LTRS\r\n0\r\n1\r\n25\r\n";
+  for (int i = 0; i < 24; ++i)
+    saved += "AUSTIN TX 787" + std::to_string(10 + i) + "\r\n376\r\nNone\r\nBasic\r\n";
+  saved += "0\r\n";
+  for (const Case& c : {Case{"", 3}, Case{"--pages 2-3", 2}, Case{"--pages 3-9999", 1},
+                        Case{"--pages 1-1", 1}, Case{"--pages 2", 1}}) {
+    LabelDir d(nullptr);
+    d.dir.Write("CVPrint", saved);
+    const std::string pdf = d.dir.File("p.pdf");
+    ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf) + " " + c.pages).status, 0) << c.pages;
+    EXPECT_EQ(PageCount(pdf), c.count) << c.pages;
+    if (std::string(c.pages) == "--pages 2-3") {
+      const std::string text = Shell("pdftotext " + Quote(pdf) + " -").out;
+      EXPECT_EQ(text.find("78710"), std::string::npos);  // page 1's first label
+      EXPECT_NE(text.find("78718"), std::string::npos);  // page 2's first label
+      EXPECT_NE(text.find("Page 2"), std::string::npos);
+      EXPECT_NE(text.find("Page 3"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvant
