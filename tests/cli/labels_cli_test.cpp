@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
+#include "app/load_tables.h"
 #include "common/file_io.h"
+#include "common/testing/scripted_ui.h"
 #include "common/testing/temp_dir.h"
+#include "presort/sort_result.h"
+#include "print/labels.h"
 
 namespace corvant {
 namespace {
@@ -132,6 +137,32 @@ TEST(LabelsCliTest, PageRange) {
       EXPECT_NE(text.find("Page 3"), std::string::npos);
     }
   }
+}
+
+TEST(LabelsCliTest, SortThenLabelsPrintsEveryReceptacle) {
+  LabelDir d(nullptr);
+  const std::string list = std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt";
+  const ShellRun sort = Shell(std::string(CORVANT_CLI) + " --dir " + Quote(d.dir.Path()) +
+                              " sort --yes " + Quote(list));
+  ASSERT_EQ(sort.status, 0) << sort.out;
+  const std::string pdf = d.dir.File("sorted.pdf");
+  ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf)).status, 0);
+  const std::string text = Shell("pdftotext -layout " + Quote(pdf) + " -").out;
+
+  // The same sort result read back here gives the texts each label must show.
+  AppState state(d.dir.Path());
+  ScriptedUi ui;
+  ASSERT_TRUE(LoadTablesAndSettings(state, ui));
+  ASSERT_TRUE(
+      LoadSortResult(ui, SortResultMode::Labels, state.programDir, state.pieces, state.sort));
+  ASSERT_GT(state.sort.nextOutput, 1);
+  for (int k = 1; k < state.sort.nextOutput; ++k) {
+    const LabelTexts t = LabelText(LabelSources{state.sort, state.settings, state.tables}, k);
+    for (const std::string& what : {t.cityText, t.codeText, t.barcodeDigits}) {
+      EXPECT_NE(text.find(what), std::string::npos) << k << ": " << what;
+    }
+  }
+  EXPECT_GE(PageCount(pdf), 1);
 }
 
 }  // namespace
