@@ -13,14 +13,36 @@ filter=${1:-.}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2 --target corvant_bench corvant-cli
 
-echo "== In-process benchmarks (median of $reps repetitions)"
+out=$(mktemp)
+echo "== In-process benchmarks (median of $reps repetitions; wall time, then CPU time)"
 build/corvant_bench --benchmark_filter="$filter" --benchmark_repetitions="$reps" \
   --benchmark_min_time="$min_time" --benchmark_report_aggregates_only=true \
-  --benchmark_display_aggregates_only=true 2>&1 | grep -E '_median|^Benchmark|^---|^Run on|CPU' \
-  | grep -v -E '_(mean|stddev|cv)'
+  --benchmark_display_aggregates_only=true 2>&1 | grep -E '_median|^Benchmark|^---|^Run on|^Load' \
+  | tee "$out"
+
+# The targets: a 16,000-piece pipeline within 20 ms, and 16,000 pieces within 20 times the
+# time of 1,000 in the same shape and category.
+echo "== Pipeline targets (16,000 pieces <= 20 ms; 16,000 / 1,000 <= 20)"
+printf "%-14s %10s %10s %11s %11s  %s\n" "shape/category" "wall ms" "CPU ms" "wall 16k/1k" \
+  "CPU 16k/1k" "targets"
+awk '$1 ~ /^Pipeline\/.*_median$/ {
+       split(substr($1, 1, length($1) - 7), k, "/")
+       key = k[2] "/" k[4]; wall[key, k[3]] = $2; cpu[key, k[3]] = $4; keys[key] = 1
+     }
+     END {
+       for (key in keys) {
+         w = wall[key, 16000]; c = cpu[key, 16000]
+         rw = wall[key, 1000] > 0 ? w / wall[key, 1000] : 0
+         rc = cpu[key, 1000] > 0 ? c / cpu[key, 1000] : 0
+         ok = (w <= 20 && rw <= 20) ? "met" : (c <= 20 && rc <= 20 ? "met in CPU time" : "MISSED")
+         printf "%-14s %10.1f %10.1f %11.1f %11.1f  %s\n", key, w, c, rw, rc, ok
+       }
+     }' "$out" | sort
+rm -f "$out"
 
 echo "== Whole program: corvant-cli sort --yes, 16,000 pieces (median of $reps runs)"
-if ! build/corvant-cli 2>&1 | grep -q ' sort '; then
+usage=$(build/corvant-cli 2>&1 || true)
+if ! grep -q ' sort ' <<<"$usage"; then
   echo "corvant-cli has no sort command in this build; skipped"
   exit 0
 fi
