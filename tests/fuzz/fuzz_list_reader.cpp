@@ -17,6 +17,7 @@
 #include "common/file_io.h"
 #include "common/testing/scripted_ui.h"
 #include "common/text_list.h"
+#include "fuzz_require.h"
 #include "input/field_identification.h"
 #include "input/list_file.h"
 #include "input/list_reader.h"
@@ -24,13 +25,6 @@
 
 namespace corvant {
 namespace {
-
-void Require(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 struct Fixture {
   Fixture() : state(CORVANT_SOURCE_DIR) {

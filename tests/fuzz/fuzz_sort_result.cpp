@@ -11,19 +11,13 @@
 
 #include "common/file_io.h"
 #include "common/testing/scripted_ui.h"
+#include "fuzz_require.h"
 #include "input/piece_store.h"
 #include "presort/sort_result.h"
 #include "presort/sort_tables.h"
 
 namespace corvant {
 namespace {
-
-void Require(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 struct Dirs {
   Dirs() {
