@@ -87,6 +87,7 @@ std::optional<std::string> CliUi::OpenFileName(const FileDialogOptions&) {
   if (lists_.empty()) return std::nullopt;
   std::string next = std::move(lists_.front());
   lists_.pop_front();
+  ++given_;
   return next;
 }
 

@@ -38,12 +38,15 @@ class CliUi : public Ui {
   // A message of error or warning kind was shown.
   bool Failed() const { return failed_; }
   bool ListsLeft() const { return !lists_.empty(); }
+  // How many lists of the command line have been handed to the reader so far.
+  int ListsGiven() const { return given_; }
 
  private:
   std::deque<std::string> lists_;
   FieldOptions fields_;
   bool yes_;
   bool failed_ = false;
+  int given_ = 0;
   std::unique_ptr<NullProgressView> progress_;
 };
 

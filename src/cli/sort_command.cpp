@@ -61,16 +61,20 @@ int SortCommand(const CommandContext& ctx) {
   AppState state(ctx.programDir);
   if (!LoadTablesAndSettings(state, ui)) return kExitMessage;
   SortOutcome outcome = SortOutcome::NothingLoaded;
+  bool refused = false;
   RunCommand(state, ui, [&] {
     SortSteps steps;
     // Every list of the command line is loaded; a refused one ends the command.
-    steps.afterList = [&](int) {
-      if (ui.Failed()) return AfterList::Cancel;
+    steps.afterList = [&](int loaded) {
+      // A list the reader refused (with any kind of message) leaves the count of loaded lists
+      // behind the lists given: the command was not done as asked, so nothing is sorted.
+      if (loaded < ui.ListsGiven()) refused = true;
+      if (ui.Failed() || refused) return AfterList::Cancel;
       return ui.ListsLeft() ? AfterList::LoadAnother : AfterList::StartSorting;
     };
     outcome = SortLists(state, ui, steps);
   });
-  if (ui.Failed()) return kExitMessage;
+  if (ui.Failed() || refused) return kExitMessage;
   if (outcome == SortOutcome::TooSmallDeclined) return kExitTooSmall;
   return kExitDone;
 }

@@ -117,7 +117,7 @@ TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
     const char* name;
     std::function<std::string()> bytes;
     std::string message;
-    int status = 1;  // an error shown; an information message leaves the status 0
+    int status = 1;  // every refused list fails the command, whatever kind its message is
   };
   const std::string cannotRead = "error: Corvant cannot read this kind of file.\n";
   const Case cases[] = {
@@ -141,8 +141,7 @@ TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
          return out;
        },
        "information: You have tried to load more than 16,000 zip codes, exceeding the limit of "
-       "the program.\n",
-       0},
+       "the program.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,6 +152,23 @@ TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     ExpectNothingWritten(before);
   }
+}
+
+TEST_F(BadInputCliTest, AListRefusedAfterAGoodOneStillFailsTheCommand) {
+  // The reader keeps the first list and refuses the second with an information message; a
+  // sort of the first list alone would not be what was asked for.
+  std::string good, tooMany;
+  for (int i = 0; i < 300; ++i) good += "JOHN SMITH\tAUSTIN\tTX\t78701\r\n";
+  for (int i = 0; i < 15800; ++i) tooMany += "MARY LOPEZ\tAUSTIN\tTX\t78702\r\n";
+  const std::string first = Write("first.txt", good);
+  const std::string second = Write("second.txt", tooMany);
+  const auto before = Files();
+  CliRun run = RunCli({"--dir", dir_, "sort", "--yes", first, second});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("information: You have tried to load more than 16,000 zip codes"),
+            std::string::npos)
+      << run.err;
+  ExpectNothingWritten(before);
 }
 
 TEST_F(BadInputCliTest, ListsThatCannotBeOpenedAreNamed) {

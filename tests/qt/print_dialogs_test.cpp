@@ -55,16 +55,16 @@ TEST(RateDialogWidgetTest, BoxesBindToTheirLinesAndKeepTheTextAsTyped) {
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     TrateDlog dialog(n);
-    const RateDialogSpec& spec = RateDialog(n);
-    EXPECT_EQ(dialog.objectName(), QLatin1String(spec.form));
+    const RateDialogSpec& dialogDef = RateDialog(n);
+    EXPECT_EQ(dialog.objectName(), QLatin1String(dialogDef.form));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rates"));
-    const auto lines = RateDialogLines(spec);
+    const auto lines = RateDialogLines(dialogDef);
     std::vector<std::string> texts;
     for (int line : lines) texts.push_back("0." + std::to_string(line));
     dialog.SetBoxes(texts);
-    auto* first = dialog.findChild<QLineEdit*>(QString::fromStdString(RateBoxName(spec, 0)));
+    auto* first = dialog.findChild<QLineEdit*>(QString::fromStdString(RateBoxName(dialogDef, 0)));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text().toStdString(), "0." + std::to_string(spec.firstLine));
+    EXPECT_EQ(first->text().toStdString(), "0." + std::to_string(dialogDef.firstLine));
     dialog.Box(static_cast<int>(lines.size()) - 1)->setText(QStringLiteral(" $1,5 "));
     const auto back = dialog.Boxes();
     ASSERT_EQ(back.size(), lines.size());
@@ -74,7 +74,7 @@ TEST(RateDialogWidgetTest, BoxesBindToTheirLinesAndKeepTheTextAsTyped) {
       EXPECT_NE(dialog.findChild<QPushButton*>(QLatin1String(name)), nullptr) << name;
     }
     dialog.show();
-    Shot(dialog, spec.form);
+    Shot(dialog, dialogDef.form);
   }
 }
 

@@ -102,21 +102,21 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::BuildMenu() {
-  auto addItem = [this](QMenu* menu, const MenuItemSpec& spec) {
-    if (QLatin1String(spec.caption) == QLatin1String("-")) {
+  auto addItem = [this](QMenu* menu, const MenuItemSpec& def) {
+    if (QLatin1String(def.caption) == QLatin1String("-")) {
       menu->addSeparator();
       return;
     }
-    QAction* action = menu->addAction(QString::fromLatin1(spec.caption));
-    action->setObjectName(QLatin1String(spec.name));
-    if (*spec.shortcut != '\0') action->setShortcut(QKeySequence(QLatin1String(spec.shortcut)));
+    QAction* action = menu->addAction(QString::fromLatin1(def.caption));
+    action->setObjectName(QLatin1String(def.name));
+    if (*def.shortcut != '\0') action->setShortcut(QKeySequence(QLatin1String(def.shortcut)));
     action->setEnabled(false);
   };
-  for (const MenuSpec& spec : Menus()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
-    menu->setObjectName(QLatin1String(spec.name));
-    for (const MenuItemSpec& item : spec.items) addItem(menu, item);
-    if (QLatin1String(spec.name) == QLatin1String("PostalListsMenu")) {
+  for (const MenuSpec& def : Menus()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
+    menu->setObjectName(QLatin1String(def.name));
+    for (const MenuItemSpec& item : def.items) addItem(menu, item);
+    if (QLatin1String(def.name) == QLatin1String("PostalListsMenu")) {
       QMenu* edit = menu->addMenu(QStringLiteral("Edit Postal Lists"));
       edit->setObjectName(QStringLiteral("EditPostalLists"));
       QMenu* print = menu->addMenu(QStringLiteral("Print Postal Lists"));
