@@ -1,37 +1,24 @@
 // Runs the real corvant-cli on the data directory beside it and on broken copies.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include "common/file_io.h"
 #include "common/testing/temp_dir.h"
 #include "common/text_list.h"
+#include "shell_run.h"
 
 namespace corvant {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-};
-
 // Runs corvant-cli with the arguments (already quoted for the shell); stderr goes to /dev/null.
-CliRun RunCli(const std::string& args) {
-  const std::string command = std::string(CORVANT_CLI) + " " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+ShellRun RunCli(const std::string& args) {
+  return Shell(std::string(CORVANT_CLI) + " " + args + " 2>/dev/null");
 }
 
 TEST(CheckTablesCliTest, TheDataDirectoryBesideTheProgramIsClean) {
-  const CliRun run = RunCli("--dir '" + std::string(CORVANT_BINARY_DIR) + "' check-tables");
+  const ShellRun run = RunCli("--dir '" + std::string(CORVANT_BINARY_DIR) + "' check-tables");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
 }
@@ -45,7 +32,7 @@ TEST(CheckTablesCliTest, ABrokenCopyGivesOneLinePerProblemAndStatusOne) {
   chart.WriteFile(data + "tdchrt.dat");
   WriteFileAtomic(data + "statexcp.dat", "\r\n06390*NY\r\n20588-MD\r\n");
 
-  const CliRun run = RunCli("--dir '" + dir.Path() + "' check-tables");
+  const ShellRun run = RunCli("--dir '" + dir.Path() + "' check-tables");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
             "fonts.dat: the file is missing\n"
@@ -55,7 +42,7 @@ TEST(CheckTablesCliTest, ABrokenCopyGivesOneLinePerProblemAndStatusOne) {
 
 TEST(CheckTablesCliTest, NoDataDirectoryAndBadUsage) {
   TempDir dir;
-  const CliRun missing = RunCli("--dir '" + dir.Path() + "' check-tables");
+  const ShellRun missing = RunCli("--dir '" + dir.Path() + "' check-tables");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, dir.Path() + "/tables/: the data directory does not exist\n");
   EXPECT_EQ(RunCli("--dir '" + dir.Path() + "' check-tables extra").status, 2);

@@ -1,9 +1,7 @@
 // Runs corvant-cli labels on saved sort results and reads the PDFs it writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,33 +12,20 @@
 #include "common/testing/temp_dir.h"
 #include "presort/sort_result.h"
 #include "print/labels.h"
+#include "shell_run.h"
 
 namespace corvant {
 namespace {
 
-struct ShellRun {
-  int status;
-  std::string out;  // standard output and standard error together
-};
-
-ShellRun Shell(const std::string& command) {
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+// Standard output and standard error together.
+ShellRun ShellBoth(const std::string& command) { return Shell(command + " 2>&1"); }
 
 ShellRun Labels(const TempDir& dir, const std::string& args) {
-  return Shell(std::string(CORVANT_CLI) + " --dir " + Quote(dir.Path()) + " labels " + args);
+  return ShellBoth(std::string(CORVANT_CLI) + " --dir " + Quote(dir.Path()) + " labels " + args);
 }
 
 int PageCount(const std::string& pdf) {
-  const ShellRun info = Shell("pdfinfo " + Quote(pdf));
+  const ShellRun info = ShellBoth("pdfinfo " + Quote(pdf));
   const auto at = info.out.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
 }
@@ -82,10 +67,10 @@ TEST(LabelsCliTest, TrayLabelsOfASavedSort) {
   const ShellRun run = Labels(d.dir, "--output " + Quote(pdf));
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(PageCount(pdf), 1);
-  const ShellRun info = Shell("pdfinfo " + Quote(pdf));
+  const ShellRun info = ShellBoth("pdfinfo " + Quote(pdf));
   EXPECT_NE(info.out.find("612 x 792 pts (letter)"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find("Corvant Tray Labels"), std::string::npos);
-  const std::string text = Shell("pdftotext -layout " + Quote(pdf) + " -").out;
+  const std::string text = ShellBoth("pdftotext -layout " + Quote(pdf) + " -").out;
   // Two labels for the overflowing 600-piece tray, two for the 400-piece one, one each else.
   const std::vector<std::pair<std::string, int>> expected = {
       {"ALBANY NY", 2},         {"AADC CENTRAL MA", 2}, {"013-015,017", 1}, {"MXD SPFLD MA", 1},
@@ -99,13 +84,13 @@ TEST(LabelsCliTest, TrayLabelsOfASavedSort) {
 }
 
 TEST(LabelsCliTest, PrintedBarcodesReadBack) {
-  if (Shell("command -v zbarimg").status != 0) GTEST_SKIP() << "zbarimg is not installed";
+  if (ShellBoth("command -v zbarimg").status != 0) GTEST_SKIP() << "zbarimg is not installed";
   LabelDir d("CVPrint_trays");
   const std::string pdf = d.dir.File("labels.pdf");
   ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf)).status, 0);
-  ASSERT_EQ(Shell("pdftoppm -png -r 300 " + Quote(pdf) + " " + Quote(d.dir.File("page"))).status,
+  ASSERT_EQ(ShellBoth("pdftoppm -png -r 300 " + Quote(pdf) + " " + Quote(d.dir.File("page"))).status,
             0);
-  const ShellRun read = Shell("zbarimg -q --raw -Sdisable -Si25.enable " +
+  const ShellRun read = ShellBoth("zbarimg -q --raw -Sdisable -Si25.enable " +
                               Quote(d.dir.File("page-1.png")) + " | sort -u");
   for (const char* digits : {"1220051501", "0150051901", "0150042801", "0110042301"}) {
     EXPECT_NE(read.out.find(std::string(digits) + "\n"), std::string::npos) << read.out;
@@ -130,7 +115,7 @@ TEST(LabelsCliTest, PageRange) {
     ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf) + " " + c.pages).status, 0) << c.pages;
     EXPECT_EQ(PageCount(pdf), c.count) << c.pages;
     if (std::string(c.pages) == "--pages 2-3") {
-      const std::string text = Shell("pdftotext " + Quote(pdf) + " -").out;
+      const std::string text = ShellBoth("pdftotext " + Quote(pdf) + " -").out;
       EXPECT_EQ(text.find("78710"), std::string::npos);  // page 1's first label
       EXPECT_NE(text.find("78718"), std::string::npos);  // page 2's first label
       EXPECT_NE(text.find("Page 2"), std::string::npos);
@@ -142,12 +127,12 @@ TEST(LabelsCliTest, PageRange) {
 TEST(LabelsCliTest, SortThenLabelsPrintsEveryReceptacle) {
   LabelDir d(nullptr);
   const std::string list = std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt";
-  const ShellRun sort = Shell(std::string(CORVANT_CLI) + " --dir " + Quote(d.dir.Path()) +
+  const ShellRun sort = ShellBoth(std::string(CORVANT_CLI) + " --dir " + Quote(d.dir.Path()) +
                               " sort --yes " + Quote(list));
   ASSERT_EQ(sort.status, 0) << sort.out;
   const std::string pdf = d.dir.File("sorted.pdf");
   ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf)).status, 0);
-  const std::string text = Shell("pdftotext -layout " + Quote(pdf) + " -").out;
+  const std::string text = ShellBoth("pdftotext -layout " + Quote(pdf) + " -").out;
 
   // The same sort result read back here gives the texts each label must show.
   AppState state(d.dir.Path());
