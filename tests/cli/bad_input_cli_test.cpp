@@ -104,14 +104,6 @@ class BadInputCliTest : public ::testing::Test {
   const std::string dir_ = temp_.Path();
 };
 
-std::string Repeat(const std::string& piece, std::size_t bytes) {
-  std::string out;
-  out.reserve(bytes + piece.size());
-  while (out.size() < bytes) out += piece;
-  out.resize(bytes);
-  return out;
-}
-
 TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
   struct Case {
     const char* name;
@@ -130,7 +122,8 @@ TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
          return png;
        },
        cannotRead},
-      {"10 MB in one line", [] { return Repeat("SMITH,78701,", 10 * 1024 * 1024); }, cannotRead},
+      {"10 MB in one line", [] { return RepeatToSize("SMITH,78701,", 10 * 1024 * 1024); },
+       cannotRead},
       {"only CRs", [] { return std::string(5000, '\r'); }, cannotRead},
       {"tab in the first line, none in the second",
        [] { return std::string("JOHN SMITH\t78701\r\nMARY LOPEZ 75201\r\n"); }, cannotRead},

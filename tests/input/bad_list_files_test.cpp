@@ -93,14 +93,6 @@ StoreView View(const PieceStore& p) {
   return {p.zips, p.cityStates, p.piecesRead, p.piecesRejected, p.currentListNumber, p.listEnds};
 }
 
-std::string Repeat(const std::string& piece, std::size_t bytes) {
-  std::string out;
-  out.reserve(bytes + piece.size());
-  while (out.size() < bytes) out += piece;
-  out.resize(bytes);
-  return out;
-}
-
 std::string ManyRecords(int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += "JOHN SMITH\tAUSTIN\tTX\t78701\r\n";
@@ -125,8 +117,8 @@ TEST_F(BadListFilesTest, RefusedListsAreToldAndStoreNothing) {
          return png;
        },
        kCannotRead, MsgKind::Error},
-      {"10 MB in one line", [] { return Repeat("SMITH,78701,", 10 * 1024 * 1024); }, kCannotRead,
-       MsgKind::Error},
+      {"10 MB in one line", [] { return RepeatToSize("SMITH,78701,", 10 * 1024 * 1024); },
+       kCannotRead, MsgKind::Error},
       {"only CRs", [] { return std::string(5000, '\r'); }, kCannotRead, MsgKind::Error},
       {"tab in the first line, none in the second",
        [] { return std::string("JOHN SMITH\t78701\r\nMARY LOPEZ 75201\r\n"); }, kCannotRead,

@@ -57,6 +57,9 @@ struct LabelFixture {
   std::vector<std::string> Lines(const std::string& prefix) const {
     return printer.Recording().LinesStartingWith(prefix);
   }
+  bool Logged(const std::string& line) const {
+    return std::find(Log().begin(), Log().end(), line) != Log().end();
+  }
 };
 
 }  // namespace
@@ -265,18 +268,16 @@ TEST(LabelLayoutTest, TrayLabelAtItsOffsets) {
   f.printer.GetCanvas().MoveTo(0, 100);
   DrawReceptacleLabel(f.job, f.Sources(), 1, 2);
   auto& c = f.printer.Recording();
-  auto has = [&](const std::string& line) {
-    return std::find(c.Log().begin(), c.Log().end(), line) != c.Log().end();
-  };
   // The recording canvas's characters are half the font's pixel height wide: 5 at 11 pt, 4 at 8.
-  EXPECT_TRUE(has("Rectangle 306,100 544,241"));
-  EXPECT_TRUE(has("TextOut 321,107 ALBANY NY"));
-  EXPECT_TRUE(has("TextOut 321,122 STD LTRS"));
-  EXPECT_TRUE(has("TextOut " + std::to_string(306 + 234 - 3 * 5) + ",107 122"));
-  EXPECT_TRUE(has("TextOut 335,214 1220051501"));  // 28.8 pt rounds to 29
+  EXPECT_TRUE(f.Logged("Rectangle 306,100 544,241"));
+  EXPECT_TRUE(f.Logged("TextOut 321,107 ALBANY NY"));
+  EXPECT_TRUE(f.Logged("TextOut 321,122 STD LTRS"));
+  EXPECT_TRUE(f.Logged("TextOut " + std::to_string(306 + 234 - 3 * 5) + ",107 122"));
+  EXPECT_TRUE(f.Logged("TextOut 335,214 1220051501"));  // 28.8 pt rounds to 29
   const std::string origin = "AUSTIN TX 78701";
-  EXPECT_TRUE(has("TextOut " + std::to_string(306 + 162 - static_cast<int>(origin.size()) * 4 / 2) +
-                  ",214 " + origin));
+  EXPECT_TRUE(f.Logged("TextOut " +
+                       std::to_string(306 + 162 - static_cast<int>(origin.size()) * 4 / 2) +
+                       ",214 " + origin));
   EXPECT_EQ(f.Lines("Polygon").size(), 4u);
   EXPECT_EQ(f.Lines("Polygon").front(), "Polygon 438,204 450,181 462,181 450,204");
   EXPECT_EQ(f.Lines("FillRect").front(), "FillRect 321,152 322,204");
@@ -293,14 +294,11 @@ TEST(LabelLayoutTest, SackLabelBarcodeEndsBeforeTheTextColumn) {
   f.printer.GetCanvas().MoveTo(0, 126);
   DrawReceptacleLabel(f.job, f.Sources(), 1, 1);
   auto& c = f.printer.Recording();
-  auto has = [&](const std::string& line) {
-    return std::find(c.Log().begin(), c.Log().end(), line) != c.Log().end();
-  };
-  EXPECT_TRUE(has("Rectangle 54,126 292,195"));
-  EXPECT_TRUE(has("TextOut 160,135 CENTRAL MA"));
-  EXPECT_TRUE(has("TextOut 160,148 STD LTRS"));
-  EXPECT_TRUE(has("TextOut 160,175 AUSTIN TX 78701"));
-  EXPECT_TRUE(has("TextOut " + std::to_string(54 + 233 - 11 * 5) + ",153 013-015,017"));
+  EXPECT_TRUE(f.Logged("Rectangle 54,126 292,195"));
+  EXPECT_TRUE(f.Logged("TextOut 160,135 CENTRAL MA"));
+  EXPECT_TRUE(f.Logged("TextOut 160,148 STD LTRS"));
+  EXPECT_TRUE(f.Logged("TextOut 160,175 AUSTIN TX 78701"));
+  EXPECT_TRUE(f.Logged("TextOut " + std::to_string(54 + 233 - 11 * 5) + ",153 013-015,017"));
   EXPECT_EQ(f.Lines("FillRect").front(), "FillRect 66,136 67,188");
   EXPECT_EQ(DrawnWidth(c), 81);
   EXPECT_LT(66 + 81, 54 + 106);

@@ -46,4 +46,12 @@ std::string CopyShippedTables(const std::string& sourceDir, const std::string& d
   return target.string() + "/";
 }
 
+std::string RepeatToSize(const std::string& piece, std::size_t bytes) {
+  std::string out;
+  out.reserve(bytes + piece.size());
+  while (out.size() < bytes) out += piece;
+  out.resize(bytes);
+  return out;
+}
+
 }  // namespace corvant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace corvant {
@@ -22,6 +23,9 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// piece repeated and cut to exactly bytes characters: large test files of a known shape.
+std::string RepeatToSize(const std::string& piece, std::size_t bytes);
 
 // Copies the shipped data directory (tables/ of the source tree) into dir/tables/ and returns it.
 std::string CopyShippedTables(const std::string& sourceDir, const std::string& dir);
