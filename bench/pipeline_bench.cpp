@@ -25,7 +25,7 @@ bool SortMailing(const AppState& shipped, const MailingFixture& m, const std::st
   ScriptedUi ui;
   store.currentListNumber = 1;
   ui.openAnswers.push_back(m.tabPath);
-  ui.verifyAnswers.push_back(true);
+  ui.dialogAnswers.push_back(PressOk());
   ListInput in{shipped.tables, shipped.settings, store, ui};
   if (LoadMailingList(in, "sort").empty()) return false;
   PresortContext ctx{shipped.tables, shipped.settings, store, sort, ui};

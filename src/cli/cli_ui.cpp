@@ -1,6 +1,7 @@
 #include "cli/cli_ui.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "input/field_identification.h"
 #include "input/verify_dialog_model.h"
@@ -94,22 +95,27 @@ std::optional<std::string> CliUi::OpenFileName(const FileDialogOptions&) {
 // Sort key files always take their standard names.
 std::optional<std::string> CliUi::SaveFileName(const FileDialogOptions&) { return std::nullopt; }
 
-bool CliUi::VerifyFields(VerifyDialogModel& model) {
-  ListFields fields = model.Fields();
-  if (fields_.zip) fields.zipField = *fields_.zip;
-  if (fields_.city) fields.cityField = *fields_.city;
-  if (fields_.state) fields.stateField = *fields_.state;
-  if (fields_.cityState) fields.cityStateField = *fields_.cityState;
-  // As the dialog's OK does: a field beyond the list's last one is no field.
-  for (int* f : {&fields.zipField, &fields.cityField, &fields.stateField, &fields.cityStateField}) {
-    if (*f > model.FieldCount() - 1 || *f < -1) *f = -1;
-  }
-  if (fields.zipField == -1) {
-    Message(MsgKind::Error, kZipFieldRequired, MsgButtons::Ok);
-    return false;
-  }
-  model.SetFields(fields);
-  return true;
+bool CliUi::RunDialog(DialogModel& model) {
+  return RunDialogWithoutPerson(model, [this](DialogModel& m) {
+    auto* fieldsDialog = dynamic_cast<VerifyDialogModel*>(&m);
+    if (fieldsDialog == nullptr) return;
+    ListFields fields = fieldsDialog->Fields();
+    if (fields_.zip) fields.zipField = *fields_.zip;
+    if (fields_.city) fields.cityField = *fields_.city;
+    if (fields_.state) fields.stateField = *fields_.state;
+    if (fields_.cityState) fields.cityStateField = *fields_.cityState;
+    // As the dialog's OK does: a field beyond the list's last one is no field.
+    for (int* f :
+         {&fields.zipField, &fields.cityField, &fields.stateField, &fields.cityStateField}) {
+      if (*f > fieldsDialog->FieldCount() - 1 || *f < -1) *f = -1;
+    }
+    fieldsDialog->SetFields(fields);
+  });
+}
+
+Printer& CliUi::GetPrinter() {
+  if (printer_ == nullptr) throw std::logic_error("this command has no printer");
+  return *printer_;
 }
 
 }  // namespace corvant::cli

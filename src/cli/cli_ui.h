@@ -33,7 +33,11 @@ class CliUi : public Ui {
   void SetBusyCursor(bool) override {}
   void ProcessEvents() override {}
   ProgressView& Progress() override;
-  bool VerifyFields(VerifyDialogModel& model) override;
+  // Any dialog is answered without a person; the field dialog takes the field options first.
+  bool RunDialog(DialogModel& model) override;
+  // The PDF printer of the command (labels --output); none for a command that prints nothing.
+  void SetPrinter(Printer* printer) { printer_ = printer; }
+  Printer& GetPrinter() override;
 
   // A message of error or warning kind was shown.
   bool Failed() const { return failed_; }
@@ -48,6 +52,7 @@ class CliUi : public Ui {
   bool failed_ = false;
   int given_ = 0;
   std::unique_ptr<NullProgressView> progress_;
+  Printer* printer_ = nullptr;
 };
 
 }  // namespace corvant::cli

@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/command_frame.h"
-#include "app/label_command.h"
+#include "app/commands.h"
 #include "app/load_tables.h"
 #include "cli/cli.h"
 #include "cli/cli_ui.h"
@@ -62,7 +62,8 @@ int LabelsCommand(const CommandContext& ctx) {
   if (!LoadTablesAndSettings(state, ui)) return kExitMessage;
   state.printDialog = dialog;
   PdfPrinter printer(output);
-  RunCommand(state, ui, [&] { PntLabelsClick(state, ui, printer); });
+  ui.SetPrinter(&printer);
+  RunCommand(state, ui, [&] { PntLabelsClick(state, ui); });
   return ui.Failed() ? kExitMessage : kExitDone;
 }
 

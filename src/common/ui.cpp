@@ -21,3 +21,17 @@ FileDialogOptions SaveDlogOptions() {
 }
 
 }  // namespace corvant
+
+namespace corvant {
+
+bool Ui::RunDialogWithoutPerson(DialogModel& model,
+                                const std::function<void(DialogModel&)>& preset) {
+  // The known values go in first, so the dialog's activation sees them (and asks no help for
+  // what it was told).
+  if (preset) preset(model);
+  model.Activate();
+  if (!model.OkWithoutPerson()) return false;
+  return model.Accept();
+}
+
+}  // namespace corvant

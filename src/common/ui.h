@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/dialog_model.h"
 
 namespace corvant {
-
-class VerifyDialogModel;  // input/verify_dialog_model.h
 
 enum class MsgKind { Warning, Error, Information, Confirmation };
 enum class MsgButtons { Ok, Cancel, OkCancel };
@@ -94,22 +93,27 @@ class Ui {
     (void)onCancel;
   }
   virtual void ClosePrintingWindow() {}
-  // One of the six modal rate dialogs (1 to 6) with its boxes' texts in grid order, row by row;
-  // OK puts the typed texts back and returns true, Cancel returns false.
-  virtual bool RunRateDialog(int dialog, std::vector<std::string>& boxes) {
-    (void)dialog;
-    (void)boxes;
-    return false;
-  }
+  // Runs a modal dialog on its model (see DialogModel): true for OK, false for Cancel. A Ui
+  // with nobody to ask answers as RunDialogWithoutPerson does.
+  virtual bool RunDialog(DialogModel& model) { return RunDialogWithoutPerson(model); }
 
-  // The field identification dialog, run modally on its model (already activated): true for
-  // OK, false for Cancel. A Ui without a person may set the model's fields and answer; OK
-  // without a zip field brings the dialog back, so such a Ui must answer false then. The
-  // default refuses the list.
-  virtual bool VerifyFields(VerifyDialogModel& model) {
-    (void)model;
-    return false;
-  }
+  // The program's printer, on which every print job prints (the system printer, a PDF file or
+  // a test log).
+  virtual Printer& GetPrinter() = 0;
+
+  // The help viewer: one topic, or the keyword search.
+  virtual void ShowHelpTopic(int topic) { (void)topic; }
+  virtual void ShowHelpSearch() {}
+  // The welcome dialog in its About role; it reloads the tables when it is activated.
+  virtual void ShowAbout() {}
+  // Closes the program's windows and leaves.
+  virtual void EndProgram() {}
+
+  // Runs a dialog without a person: the dialog is activated, preset (the values the caller
+  // already knows, such as field numbers given on a command line) is applied, and OK is pressed
+  // once when the model says OK is the answer of nobody; a refused OK cancels.
+  static bool RunDialogWithoutPerson(DialogModel& model,
+                                     const std::function<void(DialogModel&)>& preset = {});
 };
 
 }  // namespace corvant

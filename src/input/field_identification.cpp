@@ -136,15 +136,9 @@ ListFields IdentifyFields(const TextList& stateList, std::string_view format,
 bool ConfirmFields(Ui& ui, std::string_view format, const std::string& fileName, int recordCount,
                    int fieldCount, ListFields& fields) {
   ui.SetBusyCursor(false);
-  bool first = true;
-  while (first || fields.zipField == -1) {
-    first = false;
-    VerifyDialogModel dialog(ui, std::string(format), fileName, recordCount, fieldCount, fields);
-    dialog.FormActivate();
-    if (!ui.VerifyFields(dialog)) return false;
-    fields = dialog.FormClose();
-    if (fields.zipField == -1) ui.Message(MsgKind::Error, kZipFieldRequired, MsgButtons::Ok);
-  }
+  VerifyDialogModel dialog(ui, std::string(format), fileName, recordCount, fieldCount, fields);
+  if (!ui.RunDialog(dialog)) return false;
+  fields = dialog.FormClose();
   return true;
 }
 

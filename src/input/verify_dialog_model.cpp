@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/file_io.h"
+#include "input/field_identification.h"
 #include "input/list_file.h"
 
 namespace corvant {
@@ -96,6 +97,12 @@ ListFields VerifyDialogModel::FormClose() const {
     if (*n > fieldCount_ - 1) *n = -1;
   }
   return f;
+}
+
+bool VerifyDialogModel::Accept() {
+  if (FormClose().zipField != -1) return true;
+  ui_.Message(MsgKind::Error, kZipFieldRequired, MsgButtons::Ok);
+  return false;
 }
 
 void VerifyDialogModel::nextbtnClick() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog_model.h"
 #include "common/ui.h"
 #include "input/list_reader.h"
 
@@ -15,7 +16,7 @@ namespace corvant {
 // record viewer, and moving a name by a double click on it and a click on its new cell. The
 // grid has one row per field and four parking rows after them; a name in a parking row means
 // the list has no such field. The list file is opened only to read the record shown.
-class VerifyDialogModel {
+class VerifyDialogModel : public DialogModel {
  public:
   static constexpr int kNameColumn = 0;
   static constexpr int kDataColumn = 1;
@@ -30,6 +31,14 @@ class VerifyDialogModel {
 
   VerifyDialogModel(Ui& ui, std::string format, std::string fileName, int recordCount,
                     int fieldCount, ListFields fields);
+
+  std::string FormName() const override { return "TVerifyDlog"; }
+  int HelpTopic() const override { return kHelpContext; }
+  void Activate() override { FormActivate(); }
+  // OK: refused with a message while no field holds the zip codes.
+  bool Accept() override;
+  // Nobody to ask: the proposal (or the fields given in advance) stands.
+  bool OkWithoutPerson() const override { return true; }
 
   // Each showing: the grid from the field numbers, the first line of the file in the data
   // column, and a request for help when no zip field is known.

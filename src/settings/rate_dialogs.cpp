@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "common/convert.h"
-#include "common/file_io.h"
 
 namespace corvant {
 
@@ -53,30 +52,19 @@ std::vector<std::string> RateColumnHeadings(const RateDialogSpec& dialog) {
   return {"Basic", "3/5", "Basic", "3/5"};
 }
 
-void RunRateChain(Settings& settings, const std::string& dataDir, Ui& ui, bool nonprofit) {
-  TextList& rates = settings.rates;
-  const int first = nonprofit ? 4 : 1;
-  for (int n = first; n < first + 3; ++n) {
-    const RateDialogSpec& dialog = RateDialog(n);
-    const std::vector<int> lines = RateDialogLines(dialog);
-    std::vector<std::string> boxes;
-    for (int line : lines) boxes.push_back(line < rates.Count() ? rates[line] : std::string());
-    if (!ui.RunRateDialog(n, boxes)) break;
-    // A short rate file grows to hold every line it is given.
-    while (rates.Count() <= dialog.lastLine) rates.Add("");
-    for (std::size_t i = 0; i < lines.size() && i < boxes.size(); ++i) {
-      rates[lines[i]] = boxes[i];
-    }
+RateDialogModel::RateDialogModel(int dialog, TextList& rates)
+    : spec_(RateDialog(dialog)), rates_(rates) {
+  for (int line : RateDialogLines(spec_)) {
+    boxes_.push_back(line < rates_.Count() ? rates_[line] : std::string());
   }
-  rates.WriteFile(JoinPath(dataDir, kRatesFile));
 }
 
-void RegularRatesClick(Settings& settings, const std::string& dataDir, Ui& ui) {
-  RunRateChain(settings, dataDir, ui, false);
-}
-
-void NonprofitRatesClick(Settings& settings, const std::string& dataDir, Ui& ui) {
-  RunRateChain(settings, dataDir, ui, true);
+bool RateDialogModel::Accept() {
+  // A short rate file grows to hold every line it is given.
+  while (rates_.Count() <= spec_.lastLine) rates_.Add("");
+  const std::vector<int> lines = RateDialogLines(spec_);
+  for (std::size_t i = 0; i < lines.size(); ++i) rates_[lines[i]] = boxes_[i];
+  return true;
 }
 
 }  // namespace corvant

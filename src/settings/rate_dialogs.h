@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ui.h"
+#include "common/dialog_model.h"
+#include "common/text_list.h"
 #include "settings/settings.h"
 
 namespace corvant {
@@ -34,14 +35,32 @@ std::string RateBoxName(const RateDialogSpec& dialog, int index);
 // Sub-headings of the columns: "Basic", "3/5", and for letters "3-dg", "5-dg".
 std::vector<std::string> RateColumnHeadings(const RateDialogSpec& dialog);
 
-// A rate chain: the three dialogs of one block in turn, each confirmed dialog's boxes kept in
-// the rate list, ending at the first Cancel; then rates.dat is written whole from the list.
-void RunRateChain(Settings& settings, const std::string& dataDir, Ui& ui, bool nonprofit);
-
-// The Rates menu commands.
-void RegularRatesClick(Settings& settings, const std::string& dataDir, Ui& ui);
-void NonprofitRatesClick(Settings& settings, const std::string& dataDir, Ui& ui);
-
 inline constexpr int kRatesHelpTopic = 30;
+
+// The model of rate dialog n: its boxes show the rate list's lines in grid order, row by row,
+// as stored; OK puts the typed texts back into the rate list (in memory; the command writes the
+// file when the chain ends).
+class RateDialogModel : public DialogModel {
+ public:
+  RateDialogModel(int dialog, TextList& rates);
+
+  std::string FormName() const override { return spec_.form; }
+  int HelpTopic() const override { return kRatesHelpTopic; }
+  bool Accept() override;
+
+  const RateDialogSpec& Spec() const { return spec_; }
+  int Number() const { return spec_.number; }
+  int BoxCount() const { return static_cast<int>(boxes_.size()); }
+  const std::string& Box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+  void SetBox(int index, std::string text) {
+    boxes_.at(static_cast<std::size_t>(index)) = std::move(text);
+  }
+  const std::vector<std::string>& Boxes() const { return boxes_; }
+
+ private:
+  const RateDialogSpec& spec_;
+  TextList& rates_;
+  std::vector<std::string> boxes_;
+};
 
 }  // namespace corvant

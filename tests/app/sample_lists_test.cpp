@@ -28,7 +28,7 @@ TEST_P(SampleListsTest, ReadsWithTheProposedFields) {
   ScriptedUi ui;
   ASSERT_TRUE(LoadTablesAndSettings(state, ui));
   ui.openAnswers.push_back(std::string(CORVANT_SOURCE_DIR) + "/examples/" + c.file);
-  ui.verifyAnswers.push_back(true);  // OK on the field dialog as proposed
+  ui.dialogAnswers.push_back(PressOk());  // OK on the field dialog as proposed
   ListInput in{state.tables, state.settings, state.pieces, ui};
   state.pieces.currentListNumber = 1;
 

@@ -44,7 +44,7 @@ struct SortListsFixture : ::testing::Test {
     EXPECT_TRUE(LoadTablesAndSettings(state, ui));
     state.settings.mailType = {"", "0", "0", "0", "0", "0", "151", "200"};
     state.settings.prefs = {"", "f", "f", "t", "t", "t", "0"};
-    ui.verifyFields = [](VerifyDialogModel&) { return true; };
+    ui.answerDialogs = PressOk();
   }
 
   static std::string Scratch() {

@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pieces.currentListNumber = 1;
   ScriptedUi ui;
   ui.openAnswers.push_back(fx.path);
-  ui.verifyAnswers.push_back(true);  // take the proposal; without a zip field that refuses
+  ui.dialogAnswers.push_back(PressOk());  // take the proposal; without a zip field that refuses
   ListInput in{fx.state.tables, fx.state.settings, pieces, ui};
   const std::string name = LoadMailingList(in, "sort");
   if (name.empty()) {

@@ -53,7 +53,7 @@ class BadListFilesTest : public ::testing::Test {
   std::string Load(const std::string& path, ScriptedUi& ui) {
     ++state_.pieces.currentListNumber;
     ui.openAnswers.push_back(path);
-    ui.verifyAnswers.push_back(true);  // the proposed fields are right
+    ui.dialogAnswers.push_back(PressOk());  // the proposed fields are right
     ListInput in{state_.tables, state_.settings, state_.pieces, ui};
     return LoadMailingList(in, "sort");
   }

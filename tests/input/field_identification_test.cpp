@@ -173,11 +173,11 @@ TEST(ConfirmFields, OkWithoutAZipFieldAsksAgain) {
     m.fieldsGridClick();
     return true;
   });
-  ui.verifyFields = std::ref(script);
+  ui.answerDialogs = AnswerAs<VerifyDialogModel>(std::ref(script));
   ListFields fields;
   ASSERT_TRUE(ConfirmFields(ui, kCommaDelimited, path, 2, 2, fields));
   EXPECT_EQ(fields, (ListFields{1, -1, -1, -1}));
-  EXPECT_EQ(ui.verifyDialogs, 2);
+  EXPECT_EQ(static_cast<int>(ui.dialogs.size()), 2);
   const char* help =
       "Corvant needs your help determining which field contains the zip codes. Double click on "
       "\"Zip Code:\" in the left column and click in the box where it should be located.";
@@ -200,10 +200,10 @@ TEST(ConfirmFields, CancelAndPlainOk) {
   ScriptedUi ui;
   ListFields fields{1, -1, -1, -1};
   EXPECT_FALSE(ConfirmFields(ui, kCommaDelimited, path, 2, 2, fields));  // no answer: Cancel
-  ui.verifyAnswers = {true};
+  ui.dialogAnswers = {PressOk()};
   EXPECT_TRUE(ConfirmFields(ui, kCommaDelimited, path, 2, 2, fields));
   EXPECT_EQ(fields, (ListFields{1, -1, -1, -1}));
-  EXPECT_EQ(ui.verifyDialogs, 2);
+  EXPECT_EQ(static_cast<int>(ui.dialogs.size()), 2);
   EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -20,10 +20,10 @@ using testing::TempDir;
 class LoadTest : public ::testing::Test {
  protected:
   LoadTest() {
-    ui.verifyFields = [](VerifyDialogModel& m) {
+    ui.answerDialogs = AnswerAs<VerifyDialogModel>([](VerifyDialogModel& m) {
       if (m.Fields().zipField < 0) m.SetFields(ListFields{0, -1, -1, -1});
       return true;
-    };
+    });
   }
 
   std::string Load(const std::string& path, std::string_view mode = "sort") {
@@ -112,10 +112,10 @@ TEST_F(LoadTest, CombinedCityAndStateField) {
     PieceStore store;
     store.currentListNumber = 1;
     ListInput input{tables, settings, store, ui};
-    ui.verifyFields = [](VerifyDialogModel& m) {
+    ui.answerDialogs = AnswerAs<VerifyDialogModel>([](VerifyDialogModel& m) {
       m.SetFields(ListFields{0, -1, -1, 1});
       return true;
-    };
+    });
     const std::string line = "78701\t" + c.field + "\r\n";
     ui.openAnswers.push_back(dir.Write("cs.txt", line + line));
     ASSERT_FALSE(LoadMailingList(input, "sort").empty()) << c.field;
@@ -212,9 +212,9 @@ TEST_F(LoadTest, FilesThatCannotBeOpened) {
 
 TEST_F(LoadTest, CancellingTheFieldDialogAddsNothing) {
   pieces.currentListNumber = 1;
-  ui.verifyFields = nullptr;  // no answer: Cancel
+  ui.answerDialogs = nullptr;  // no answer: Cancel
   EXPECT_EQ(Load(dir.Write("list.txt", "78701\r\n78702\r\n")), "");
-  EXPECT_EQ(ui.verifyDialogs, 1);
+  EXPECT_EQ(static_cast<int>(ui.dialogs.size()), 1);
   EXPECT_EQ(pieces.piecesRead, 0);
   EXPECT_EQ(pieces.zips.size(), 1u);
 }

@@ -488,6 +488,8 @@ TEST(PageSetupTest, RunsThePageSetupDialogOnTheProgramsPrinter) {
   Desktop desktop(true);
   desktop.StartAndSettle();
   desktop.app.Welcome().Dismiss();
+  // A person is at the screen: an unattended Ui shows no dialog at all.
+  desktop.app.Ui().SetUnattended(false);
   QPrinter* seen = nullptr;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());

@@ -28,13 +28,20 @@ std::optional<std::string> ScriptedUi::SaveFileName(const FileDialogOptions& opt
   return r;
 }
 
-bool ScriptedUi::VerifyFields(VerifyDialogModel& model) {
-  ++verifyDialogs;
-  if (verifyFields) return verifyFields(model);
-  if (verifyAnswers.empty()) return false;
-  bool r = verifyAnswers.front();
-  verifyAnswers.pop_front();
-  return r;
+bool ScriptedUi::RunDialog(DialogModel& model) {
+  for (;;) {
+    dialogs.push_back(model.FormName());
+    model.Activate();
+    DialogAnswer answer;
+    if (!dialogAnswers.empty()) {
+      answer = std::move(dialogAnswers.front());
+      dialogAnswers.pop_front();
+    } else {
+      answer = answerDialogs;
+    }
+    if (!answer || !answer(model)) return false;
+    if (model.Accept()) return true;
+  }
 }
 
 void ScriptedUi::SetBusyCursor(bool b) {
@@ -73,16 +80,6 @@ void ScriptedUi::ShowPrintingWindow(const std::string& pageText, std::function<v
 void ScriptedUi::ClosePrintingWindow() {
   ++printingCloses;
   printingVisible = false;
-}
-
-bool ScriptedUi::RunRateDialog(int dialog, std::vector<std::string>& boxes) {
-  rateDialogs.push_back(ShownRateDialog{dialog, boxes});
-  if (rateAnswers.empty()) return false;
-  RateDialogAnswer answer = rateAnswers.front();
-  rateAnswers.pop_front();
-  if (!answer.ok) return false;
-  for (const auto& [index, text] : answer.typed) boxes.at(static_cast<std::size_t>(index)) = text;
-  return true;
 }
 
 }  // namespace corvant

@@ -44,18 +44,6 @@ struct PrintChoice {
   int copies = 1;
 };
 
-// The answer to one rate dialog: OK with the boxes (by grid index) retyped, or Cancel.
-struct RateDialogAnswer {
-  bool ok = true;
-  std::map<int, std::string> typed;
-};
-
-// One rate dialog as it was shown.
-struct ShownRateDialog {
-  int dialog;
-  std::vector<std::string> boxes;
-};
-
 // A Ui for tests: answers message boxes and file dialogs from queues given in advance and
 // records everything shown. A message box with no queued answer is answered with its first
 // button (OK, or Cancel for a Cancel-only box); a file dialog with none is cancelled.
@@ -74,20 +62,26 @@ class ScriptedUi : public Ui {
   bool RunPrintDialog(PrintDialogSettings& settings) override;
   void ShowPrintingWindow(const std::string& pageText, std::function<void()> onCancel) override;
   void ClosePrintingWindow() override;
-  bool RunRateDialog(int dialog, std::vector<std::string>& boxes) override;
-  // The field dialog: verifyFields when set, else the next queued answer, else Cancel.
-  bool VerifyFields(VerifyDialogModel& model) override;
+  // A dialog runs as a person would use it: activated, answered, and on OK accepted; an OK
+  // that the model refuses shows the dialog again, with the next answer. The queued answers go
+  // first, then answerDialogs when set; with neither the dialog is cancelled.
+  bool RunDialog(DialogModel& model) override;
+  Printer& GetPrinter() override { return printer; }
+  void ShowHelpTopic(int topic) override { helpTopics.push_back(topic); }
 
   std::deque<MsgResult> messageAnswers;
   std::deque<std::optional<std::string>> openAnswers;
   std::deque<std::optional<std::string>> saveAnswers;
-  std::deque<bool> verifyAnswers;
-  std::function<bool(VerifyDialogModel&)> verifyFields;
+  // An answer changes the model as the user would and returns true for OK, false for Cancel.
+  using DialogAnswer = std::function<bool(DialogModel&)>;
+  std::deque<DialogAnswer> dialogAnswers;
+  DialogAnswer answerDialogs;
 
   std::vector<ShownMessage> messages;
   std::vector<FileDialogOptions> openDialogs;
   std::vector<FileDialogOptions> saveDialogs;
-  int verifyDialogs = 0;
+  std::vector<std::string> dialogs;  // the form name at every showing of a dialog
+  std::vector<int> helpTopics;
   bool busy = false;
   int busyChanges = 0;
   int processEventsCalls = 0;
@@ -104,12 +98,28 @@ class ScriptedUi : public Ui {
   bool printingVisible = false;
   // Clicks Cancel at the first ProcessEvents while the window shows this page text.
   std::string cancelPrintingOnPage;
-  // Rate dialogs: each answer in turn; with none left the dialog is cancelled.
-  std::deque<RateDialogAnswer> rateAnswers;
-  std::vector<ShownRateDialog> rateDialogs;
+  // Every print job prints here.
+  RecordingPrinter printer;
 
  private:
   std::function<void()> onCancel_;
 };
+
+// OK on a dialog as it is shown.
+inline ScriptedUi::DialogAnswer PressOk() {
+  return [](DialogModel&) { return true; };
+}
+inline ScriptedUi::DialogAnswer PressCancel() {
+  return [](DialogModel&) { return false; };
+}
+
+// An answer for a dialog of model type M; a dialog of another type fails the test with
+// std::bad_cast.
+template <class M, class F>
+ScriptedUi::DialogAnswer AnswerAs(F answer) {
+  return [answer = std::move(answer)](DialogModel& model) mutable {
+    return answer(dynamic_cast<M&>(model));
+  };
+}
 
 }  // namespace corvant

@@ -2,13 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPageSetupDialog>
 
 #include "app/command_frame.h"
+#include "app/commands.h"
 #include "app/load_tables.h"
 #include "qt/gui/help_window.h"
 #include "qt/gui/main_window.h"
-#include "qt/gui/print_commands.h"
 #include "qt/gui/welcome_dialog.h"
 
 namespace corvant {
@@ -32,6 +31,9 @@ CorvantApp::CorvantApp(std::string programDir)
   ui_.SetParentWidget(main_.get());
   ui_.SetProgressView(&main_->Progress());
   ui_.SetCommandsEnabledHandler([this](bool enabled) { main_->SetCommandsEnabled(enabled); });
+  ui_.SetPrinter(&printer_);
+  ui_.SetAboutHandler([this] { ShowAboutBox(); });
+  ui_.SetEndProgramHandler([this] { EndProgram(0); });
   main_->SetCloseHandler([this] {
     // No way out in the middle of a run: its menu is disabled too.
     if (state_.commandRunning) return false;
@@ -59,26 +61,13 @@ void CorvantApp::AttachCommand(const char* item, std::function<void()> command) 
 }
 
 void CorvantApp::AttachCommands() {
-  // Exit ends the program at once; it is not a run.
-  main_->AttachCommand(QStringLiteral("Exit"), [this] { EndProgram(0); });
-  AttachCommand("PageSetup", [this] { PageSetupClick(); });
-  AttachCommand("Contents1", [] { ShowHelpTopic(1); });
-  AttachCommand("TopicSearch1", [] { ShowHelpSearch(); });
-  // About only shows the dialog; its activation loads the tables after the menu handler has
-  // returned, and the menu is disabled during every run, so it never meets a run.
-  main_->AttachCommand(QStringLiteral("About1"), [this] { About1Click(); });
-  main_->AttachCommand(QStringLiteral("HelpKey"), [] { ShowHelpTopic(1); });
-  AttachPrintCommands(*this);
+  for (const MenuCommand& command : MenuCommands()) {
+    main_->AttachCommand(QLatin1String(command.item),
+                         [this, &command] { RunMenuCommand(state_, ui_, command); });
+  }
 }
 
-void CorvantApp::PageSetupClick() {
-  ui_.SetBusyCursor(false);
-  QPageSetupDialog dialog(&printer_, main_.get());
-  dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-  ui_.RunModal(dialog);
-}
-
-void CorvantApp::About1Click() {
+void CorvantApp::ShowAboutBox() {
   welcome_->SetTag(TWelcomeDlog::kAboutMode);
   if (welcome_->isVisible()) {
     // Already on the screen (the splash): it becomes the About box and is activated again.

@@ -32,7 +32,8 @@ class CorvantApp {
   TMainWindow& MainWindow() { return *main_; }
   TWelcomeDlog& Welcome() { return *welcome_; }
 
-  // Makes a menu item run command inside the command guard, and enables it.
+  // Makes a menu item run command inside the command guard, and enables it (tests attach
+  // stand-ins this way; the program's own commands come from MenuCommands()).
   void AttachCommand(const char* item, std::function<void()> command);
 
   // Ends the program: closes the help viewer and leaves the event loop with code. Tests replace
@@ -40,12 +41,10 @@ class CorvantApp {
   void EndProgram(int code = 0);
   void SetQuitHandler(std::function<void(int)> quit) { quit_ = std::move(quit); }
 
-  // Menu commands built here.
-  void PageSetupClick();
-  void About1Click();
-
  private:
   void AttachCommands();
+  // The welcome dialog in its About role.
+  void ShowAboutBox();
 
   AppState state_;
   QtUi ui_;

@@ -1,10 +1,10 @@
-// The printing side of the desktop Ui: the print dialog, the "Printing" window, the rate dialogs.
+// The printing side of the desktop Ui: the print dialog, the "Printing" window, the printer.
 #include <QDialog>
 #include <QPrinter>
+#include <stdexcept>
 
 #include "qt/gui/print_window.h"
 #include "qt/gui/qt_ui.h"
-#include "qt/gui/rate_dialog.h"
 
 namespace corvant {
 
@@ -26,13 +26,14 @@ void QtUi::ClosePrintingWindow() {
   if (printingWindow_) printingWindow_->hide();
 }
 
-bool QtUi::RunRateDialog(int dialog, std::vector<std::string>& boxes) {
-  if (unattended_) return false;
-  TrateDlog window(dialog, parent_);
-  window.SetBoxes(boxes);
-  if (RunModal(window) != QDialog::Accepted) return false;
-  boxes = window.Boxes();
-  return true;
+void QtUi::SetPrinter(QPrinter* printer) {
+  printer_ = printer;
+  desktopPrinter_ = printer != nullptr ? std::make_unique<DesktopPrinter>(*printer) : nullptr;
+}
+
+Printer& QtUi::GetPrinter() {
+  if (!desktopPrinter_) throw std::logic_error("the desktop program has no printer");
+  return *desktopPrinter_;
 }
 
 }  // namespace corvant

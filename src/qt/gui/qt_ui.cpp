@@ -8,10 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "input/verify_dialog_model.h"
+#include "qt/gui/help_window.h"
 #include "qt/gui/print_window.h"
 #include "qt/gui/progress_controls.h"
-#include "qt/gui/verify_dlog.h"
 
 namespace corvant {
 
@@ -147,11 +146,9 @@ ProgressView& QtUi::Progress() {
   return *spareView_;
 }
 
-bool QtUi::VerifyFields(VerifyDialogModel& model) {
-  if (unattended_) return model.Fields().zipField >= 0;
-  TVerifyDlog dialog(model, parent_);
-  return RunModal(dialog) == QDialog::Accepted;
-}
+void QtUi::ShowHelpTopic(int topic) { corvant::ShowHelpTopic(topic); }
+
+void QtUi::ShowHelpSearch() { corvant::ShowHelpSearch(); }
 
 void QtUi::SetCommandsEnabled(bool enabled) {
   if (commandsEnabled_) commandsEnabled_(enabled);

@@ -59,15 +59,27 @@ class QtUi : public Ui {
   void ProcessEvents() override;
   ProgressView& Progress() override;
   void SetCommandsEnabled(bool enabled) override;
-  // The field dialog TVerifyDlog. Unattended, the proposal is taken when it has a zip field
-  // and the list refused otherwise.
-  bool VerifyFields(VerifyDialogModel& model) override;
-  // Printing (print_ui.cpp): the print dialog runs over the program's printer.
-  void SetPrinter(QPrinter* printer) { printer_ = printer; }
+  // Any dialog model on its widget (dialog_widgets.cpp). Unattended, as a Ui with nobody to
+  // ask answers.
+  bool RunDialog(DialogModel& model) override;
+  // Printing (print_ui.cpp): the print dialog runs over the program's printer, and every job
+  // prints on it.
+  void SetPrinter(QPrinter* printer);
+  QPrinter* QtPrinter() const { return printer_; }
+  Printer& GetPrinter() override;
+  void ShowHelpTopic(int topic) override;
+  void ShowHelpSearch() override;
+  void ShowAbout() override {
+    if (about_) about_();
+  }
+  void EndProgram() override {
+    if (endProgram_) endProgram_();
+  }
+  void SetAboutHandler(std::function<void()> about) { about_ = std::move(about); }
+  void SetEndProgramHandler(std::function<void()> end) { endProgram_ = std::move(end); }
   bool RunPrintDialog(PrintDialogSettings& settings) override;
   void ShowPrintingWindow(const std::string& pageText, std::function<void()> onCancel) override;
   void ClosePrintingWindow() override;
-  bool RunRateDialog(int dialog, std::vector<std::string>& boxes) override;
   // The "Printing" window, once a job has shown it (tests).
   TCancelPrint* PrintingWindow() const;
 
@@ -104,6 +116,8 @@ class QtUi : public Ui {
   std::vector<ShownMessage> shown_;
   std::vector<FileDialogOptions> fileDialogs_;
   QPrinter* printer_ = nullptr;
+  std::unique_ptr<Printer> desktopPrinter_;
+  std::function<void()> about_, endProgram_;
   // Belongs to the main window when there is one, which may go first.
   QPointer<TCancelPrint> printingWindow_;
 };

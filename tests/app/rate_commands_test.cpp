@@ -1,12 +1,14 @@
-#include "settings/rate_dialogs.h"
-
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 
+#include "app/commands.h"
 #include "common/file_io.h"
 #include "common/testing/scripted_ui.h"
+#include "settings/rate_dialogs.h"
 
 namespace corvant {
 namespace {
@@ -17,10 +19,25 @@ namespace fs = std::filesystem;
 // rewrite (always CR LF) shows.
 struct RateFixture {
   fs::path dir;
-  Settings settings;
+  AppState state{"unused/"};
+  Settings& settings = state.settings;
   ScriptedUi ui;
+  // The boxes retyped in each dialog answered OK, in turn; with none left a dialog is cancelled.
+  std::deque<std::map<int, std::string>> retyped;
+  struct Shown {
+    int dialog;
+    std::vector<std::string> boxes;
+  };
+  std::vector<Shown> rateDialogs;
 
   RateFixture() {
+    ui.answerDialogs = AnswerAs<RateDialogModel>([this](RateDialogModel& m) {
+      rateDialogs.push_back({m.Number(), m.Boxes()});
+      if (retyped.empty()) return false;
+      for (const auto& [index, text] : retyped.front()) m.SetBox(index, text);
+      retyped.pop_front();
+      return true;
+    });
     dir = fs::path(::testing::TempDir()) /
           ("rates_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
@@ -32,16 +49,17 @@ struct RateFixture {
       lf += "r" + std::to_string(i) + "\n";
     }
     WriteFileAtomic(File(), lf);
+    state.dataDir = dir.string();
   }
   std::string File() const { return (dir / kRatesFile).string(); }
   TextList Saved() const { return TextList::ReadFile(File()); }
   // Answers OK to one dialog with every box retyped as "<dialog>:<index>".
   void RetypeAll(int dialog) {
-    RateDialogAnswer a;
+    std::map<int, std::string> typed;
     for (int i = 0; i < static_cast<int>(RateDialogLines(RateDialog(dialog)).size()); ++i) {
-      a.typed[i] = std::to_string(dialog) + ":" + std::to_string(i);
+      typed[i] = std::to_string(dialog) + ":" + std::to_string(i);
     }
-    ui.rateAnswers.push_back(a);
+    retyped.push_back(typed);
   }
   // Lines first..last of the saved file that differ from their original "r<n>".
   int ChangedLines(int first, int last) const {
@@ -86,11 +104,11 @@ TEST(RateDialogTest, GridPlacesBindToLines) {
 
 TEST(RateDialogTest, CancelOnTheFirstDialogRewritesTheFileUnchanged) {
   RateFixture f;
-  RegularRatesClick(f.settings, f.dir.string(), f.ui);
-  ASSERT_EQ(f.ui.rateDialogs.size(), 1u);
-  EXPECT_EQ(f.ui.rateDialogs[0].dialog, 1);
-  EXPECT_EQ(f.ui.rateDialogs[0].boxes.front(), "r1");
-  EXPECT_EQ(f.ui.rateDialogs[0].boxes.back(), "r15");
+  RegularRatesClick(f.state, f.ui);
+  ASSERT_EQ(f.rateDialogs.size(), 1u);
+  EXPECT_EQ(f.rateDialogs[0].dialog, 1);
+  EXPECT_EQ(f.rateDialogs[0].boxes.front(), "r1");
+  EXPECT_EQ(f.rateDialogs[0].boxes.back(), "r15");
   EXPECT_EQ(f.ChangedLines(1, 86), 0);
   EXPECT_EQ(ReadWholeFile(f.File()), f.settings.rates.ToText());  // CR LF: written again
 }
@@ -111,11 +129,11 @@ TEST(RateDialogTest, ConfirmedDialogsKeepTheirLinesWhenALaterOneIsCancelled) {
     const int first = c.nonprofit ? 4 : 1;
     for (int d = first; d < first + c.confirmed; ++d) f.RetypeAll(d);
     if (c.nonprofit) {
-      NonprofitRatesClick(f.settings, f.dir.string(), f.ui);
+      NonprofitRatesClick(f.state, f.ui);
     } else {
-      RegularRatesClick(f.settings, f.dir.string(), f.ui);
+      RegularRatesClick(f.state, f.ui);
     }
-    EXPECT_EQ(static_cast<int>(f.ui.rateDialogs.size()), std::min(3, c.confirmed + 1));
+    EXPECT_EQ(static_cast<int>(f.rateDialogs.size()), std::min(3, c.confirmed + 1));
     const int n = c.changedLast - c.changedFirst + 1;
     EXPECT_EQ(f.ChangedLines(c.changedFirst, c.changedLast), n);
     EXPECT_EQ(f.ChangedLines(1, 86), n);
@@ -125,11 +143,8 @@ TEST(RateDialogTest, ConfirmedDialogsKeepTheirLinesWhenALaterOneIsCancelled) {
 
 TEST(RateDialogTest, TextIsStoredAsTyped) {
   RateFixture f;
-  RateDialogAnswer a;
-  a.typed[8] = "$0,25 ";  // the 3-digit automation DBMC box
-  a.typed[0] = "";
-  f.ui.rateAnswers.push_back(a);
-  NonprofitRatesClick(f.settings, f.dir.string(), f.ui);
+  f.retyped.push_back({{8, "$0,25 "}, {0, ""}});  // 8: the 3-digit automation DBMC box
+  NonprofitRatesClick(f.state, f.ui);
   EXPECT_EQ(f.Saved()[52], "$0,25 ");
   EXPECT_EQ(f.Saved()[44], "");
   EXPECT_EQ(f.Saved()[9], "r9");
@@ -139,8 +154,8 @@ TEST(RateDialogTest, AShortRateFileGrowsToTheConfirmedLines) {
   RateFixture f;
   f.settings.rates = {"", "0.25"};
   f.RetypeAll(1);
-  RegularRatesClick(f.settings, f.dir.string(), f.ui);
-  EXPECT_EQ(f.ui.rateDialogs[0].boxes[1], "");
+  RegularRatesClick(f.state, f.ui);
+  EXPECT_EQ(f.rateDialogs[0].boxes[1], "");
   EXPECT_EQ(f.Saved().Count(), 16);
   EXPECT_EQ(f.Saved()[15], "1:14");
 }

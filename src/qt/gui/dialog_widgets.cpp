@@ -1,0 +1,71 @@
+// Where dialog models meet their widgets: each model type of the core is shown on its widget
+// here, and nowhere else.
+#include <QDialog>
+#include <QKeySequence>
+#include <QPageSetupDialog>
+#include <QShortcut>
+
+#include "app/commands.h"
+#include "input/verify_dialog_model.h"
+#include "qt/gui/help_window.h"
+#include "qt/gui/qt_ui.h"
+#include "qt/gui/rate_dialog.h"
+#include "qt/gui/verify_dlog.h"
+#include "settings/rate_dialogs.h"
+
+namespace corvant {
+
+namespace {
+
+// Runs the widget modally with F1 opening the model's help topic; true for OK.
+bool Show(QtUi& ui, QDialog& widget, const DialogModel& model) {
+  const int topic = model.HelpTopic();
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &widget);
+  QObject::connect(help, &QShortcut::activated, &widget, [topic] { ShowHelpTopic(topic); });
+  return ui.RunModal(widget) == QDialog::Accepted;
+}
+
+// Shows the model on its widget and puts what the user changed back into the model. True for
+// OK, false for Cancel; nothing when the model has no widget.
+std::optional<bool> ShowOnWidget(QtUi& ui, DialogModel& model) {
+  QWidget* parent = ui.ParentWidget();
+  if (auto* fields = dynamic_cast<VerifyDialogModel*>(&model)) {
+    TVerifyDlog widget(*fields, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* rates = dynamic_cast<RateDialogModel*>(&model)) {
+    TrateDlog widget(rates->Number(), parent);
+    widget.SetBoxes(rates->Boxes());
+    if (!Show(ui, widget, model)) return false;
+    const std::vector<std::string> typed = widget.Boxes();
+    for (int i = 0; i < rates->BoxCount(); ++i)
+      rates->SetBox(i, typed[static_cast<std::size_t>(i)]);
+    return true;
+  }
+  if (dynamic_cast<PageSetupDialogModel*>(&model) != nullptr && ui.QtPrinter() != nullptr) {
+    QPageSetupDialog widget(ui.QtPrinter(), parent);
+    widget.setObjectName(QString::fromStdString(model.FormName()));
+    return Show(ui, widget, model);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool QtUi::RunDialog(DialogModel& model) {
+  if (unattended_) return RunDialogWithoutPerson(model);
+  for (;;) {
+    model.Activate();
+    const std::optional<bool> ok = ShowOnWidget(*this, model);
+    if (!ok) {
+      Message(MsgKind::Error, "The dialog " + model.FormName() + " cannot be shown.",
+              MsgButtons::Ok);
+      return false;
+    }
+    if (!*ok) return false;
+    // A refused OK (the model has said why) shows the dialog again.
+    if (model.Accept()) return true;
+  }
+}
+
+}  // namespace corvant
