@@ -46,7 +46,7 @@ TEST(LabelsCliTest, WithoutASavedSortNothingIsWritten) {
   LabelDir d(nullptr);
   const ShellRun run = Labels(d.dir, "--output " + Quote(d.dir.File("x.pdf")));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("error: You must sort a file before you print sack labels or reprint a "
+  EXPECT_NE(run.out.find("corvant-cli: You must sort a file before you print sack labels or reprint a "
                          "report\n"),
             std::string::npos)
       << run.out;

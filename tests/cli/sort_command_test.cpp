@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,18 +45,10 @@ fs::path ProgramDir(const std::string& name, const fs::path& caseDir) {
   return dir;
 }
 
-struct CliRun {
-  int exit;
-  std::string stderrText;
-};
-
-CliRun RunCli(const fs::path& dir, const std::vector<std::string>& args) {
-  std::string command = std::string("'") + CORVANT_CLI + "' --dir '" + dir.string() + "'";
-  for (const auto& a : args) command += " '" + a + "'";
-  const fs::path err = dir / "stderr.out";
-  command += " 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
-  return CliRun{WEXITSTATUS(status), ReadFile(err)};
+// Runs corvant-cli on the program directory dir.
+corvant::ShellRun RunCli(const fs::path& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), {"--dir", dir.string()});
+  return corvant::RunCli(args);
 }
 
 std::vector<std::string> CaseNames() {
@@ -76,10 +70,10 @@ TEST_P(SortCommandCase, WritesTheExpectedFiles) {
   for (const auto& a : ReadArgs(caseDir / "args")) {
     args.push_back(fs::exists(caseDir / a) ? (caseDir / a).string() : a);
   }
-  const CliRun run = RunCli(dir, args);
+  const corvant::ShellRun run = RunCli(dir, args);
   const fs::path expected = caseDir / "expected";
-  EXPECT_EQ(run.exit, std::stoi(ReadFile(expected / "exit")));
-  EXPECT_EQ(run.stderrText, ReadFile(expected / "stderr"));
+  EXPECT_EQ(run.status, std::stoi(ReadFile(expected / "exit")));
+  EXPECT_EQ(run.err, ReadFile(expected / "stderr"));
   // Every expected file is written exactly; no other result file is.
   for (const auto& entry : fs::directory_iterator(expected)) {
     const std::string name = entry.path().filename().string();
@@ -89,7 +83,7 @@ TEST_P(SortCommandCase, WritesTheExpectedFiles) {
   }
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (name == "tables" || name == "stderr.out") continue;
+    if (name == "tables") continue;
     EXPECT_TRUE(fs::exists(expected / name)) << "unexpected " << name;
   }
 }
@@ -117,9 +111,10 @@ TEST(SortCommandUsage, RefusedCommandLines) {
       fiftyOne,
   };
   for (const auto& args : cases) {
-    const CliRun run = RunCli(dir, args);
-    EXPECT_EQ(run.exit, 2) << args.size() << " " << args[1 % args.size()];
-    EXPECT_NE(run.stderrText.find("usage: corvant-cli"), std::string::npos) << run.stderrText;
+    const corvant::ShellRun run = RunCli(dir, args);
+    EXPECT_EQ(run.status, 2) << args.size() << " " << args[1 % args.size()];
+    const std::string hint = "\nTry 'corvant-cli " + args[0] + " --help'.\n";
+    EXPECT_TRUE(run.err.ends_with(hint)) << run.err;
     EXPECT_FALSE(fs::exists(dir / "CVPrint"));
   }
 }
@@ -133,8 +128,8 @@ TEST(SortCommandUsage, FiftyListsWithFieldOptions) {
   std::vector<std::string> args = {"sort",   "--yes", "--zip",        "0", "--state", "1",
                                    "--city", "-1",    "--city-state", "9"};
   for (int i = 0; i < 50; ++i) args.push_back(list.string());
-  const CliRun run = RunCli(dir, args);
-  EXPECT_EQ(run.exit, 0) << run.stderrText;
+  const corvant::ShellRun run = RunCli(dir, args);
+  EXPECT_EQ(run.status, 0) << run.err;
   const std::string saved = ReadFile(dir / "CVPrint");
   EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "50");
   EXPECT_EQ(ReadFile(dir / "CVSort50.txt"),
@@ -146,11 +141,11 @@ TEST(SortCommandUsage, ZipFieldPastTheLastField) {
   const fs::path dir = ProgramDir("zip_past_end", fs::path());
   const fs::path list = dir / "list.txt";
   std::ofstream(list, std::ios::binary) << "78701\tTX\r\n78702\tTX\r\n";
-  const CliRun run = RunCli(dir, {"sort", "--yes", "--zip", "5", list.string()});
-  EXPECT_EQ(run.exit, 1);
-  EXPECT_NE(run.stderrText.find("error: Corvant cannot proceed until you tell it which field"),
+  const corvant::ShellRun run = RunCli(dir, {"sort", "--yes", "--zip", "5", list.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("corvant-cli: Corvant cannot proceed until you tell it which field"),
             std::string::npos)
-      << run.stderrText;
+      << run.err;
   EXPECT_FALSE(fs::exists(dir / "CVPrint"));
 }
 
@@ -159,9 +154,9 @@ TEST(SortCommandUsage, SortKeyFileThatCannotBeCreated) {
   const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort/rnal_tab";
   const fs::path dir = ProgramDir("key_file_blocked", caseDir);
   fs::create_directory(dir / "CVSort1.txt");
-  const CliRun run = RunCli(dir, {"sort", (caseDir / "list1.txt").string()});
-  EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.stderrText, "error: Corvant could not create this output file.\n");
+  const corvant::ShellRun run = RunCli(dir, {"sort", (caseDir / "list1.txt").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "corvant-cli: Corvant could not create this output file.\n");
   EXPECT_EQ(ReadFile(dir / "CVPrint"), ReadFile(caseDir / "expected/CVPrint"));
 }
 
