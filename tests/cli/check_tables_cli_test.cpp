@@ -16,6 +16,13 @@ TEST(CheckTablesCliTest, TheDataDirectoryBesideTheProgramIsClean) {
   const ShellRun run = RunCli({"--dir", CORVANT_BINARY_DIR, "check-tables"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
+  // Without --dir the program directory is the one corvant-cli stands in, wherever it is run.
+  TempDir elsewhere;
+  const ShellRun beside =
+      Shell("cd " + Quote(elsewhere.Path()) + " && exec " + CliCommand({"check-tables"}));
+  EXPECT_EQ(beside.status, 0);
+  EXPECT_EQ(beside.out, "");
+  EXPECT_EQ(beside.err, "");
 }
 
 TEST(CheckTablesCliTest, ABrokenCopyGivesOneLinePerProblemAndStatusOne) {

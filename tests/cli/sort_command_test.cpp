@@ -160,4 +160,87 @@ TEST(SortCommandUsage, SortKeyFileThatCannotBeCreated) {
   EXPECT_EQ(ReadFile(dir / "CVPrint"), ReadFile(caseDir / "expected/CVPrint"));
 }
 
+// The lists of a case folder, as its command line names them.
+std::vector<std::string> CaseLists(const fs::path& caseDir) {
+  std::vector<std::string> lists;
+  for (const auto& a : ReadArgs(caseDir / "args")) {
+    if (fs::exists(caseDir / a)) lists.push_back((caseDir / a).string());
+  }
+  return lists;
+}
+
+// A finished sort tells on standard output what it read, the trays or sacks of each level and
+// where its files went; --quiet keeps it silent and changes nothing else.
+TEST(SortCommandSummary, TellsPiecesReceptaclesAndFiles) {
+  struct Case {
+    const char* folder;
+    std::string expected;  // "D" stands for the program directory
+  };
+  const Case cases[] = {
+      {"rnal_two_lists",
+       "Pieces read: 315\nPieces rejected: 2\nTrays: 4\n  5-digit: 1\n  3-digit: 2\n"
+       "  mixed adc: 1\nSort result: D/CVPrint\nSort key files: D/CVSort1.txt, D/CVSort2.txt\n"
+       "Printout: none\n"},
+      {"raf_merge",
+       "Pieces read: 315\nPieces rejected: 2\nSacks: 4\n  5-digit: 1\n  3-digit: 2\n"
+       "  mixed adc: 1\nSort result: D/CVPrint\nSort key files: D/CVSort1.txt\n"
+       "Printout: none\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort" / c.folder;
+    std::vector<std::string> args = {"sort"};
+    for (const auto& list : CaseLists(caseDir)) args.push_back(list);
+    const fs::path dir = ProgramDir(std::string("summary_") + c.folder, caseDir);
+    const corvant::ShellRun run = RunCli(dir, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string expected = c.expected;
+    for (auto at = expected.find("D/"); at != std::string::npos; at = expected.find("D/", at)) {
+      expected.replace(at, 1, dir.string());
+      at += dir.string().size();
+    }
+    EXPECT_EQ(run.out, expected);
+
+    args.insert(args.begin() + 1, "--quiet");
+    const fs::path quietDir = ProgramDir(std::string("summary_quiet_") + c.folder, caseDir);
+    const corvant::ShellRun quiet = RunCli(quietDir, args);
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(ReadFile(quietDir / "CVPrint"), ReadFile(caseDir / "expected/CVPrint"));
+  }
+}
+
+TEST(SortCommandSummary, NoSortKeyFilesWhenThePreferencesAskForNone) {
+  const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort/rnal_tab";
+  const fs::path dir = ProgramDir("summary_no_keys", caseDir);
+  std::ofstream(dir / "tables/prefs.dat", std::ios::binary) << "\r\nf\r\nf\r\nt\r\nf\r\nt\r\n1\r\n";
+  const corvant::ShellRun run = RunCli(dir, {"sort", (caseDir / "list1.txt").string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nSort key files: none (the preferences ask for none)\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(fs::exists(dir / "CVSort1.txt"));
+}
+
+// The field dialog opens without a zip field when the proposal finds none ("78701 1234" is no
+// zip to it) and asks for help with it; a zip field given on the command line is that help.
+TEST(SortCommandUsage, ZipFieldGivenIsNotAskedFor) {
+  const fs::path dir = ProgramDir("zip_given", fs::path());
+  const fs::path list = dir / "list.txt";
+  std::ofstream(list, std::ios::binary) << "P1\t78701 1234\tTX\r\nP2\t78701 1234\tTX\r\n"
+                                           "P3\t78702 1234\tTX\r\n";
+  const std::string plea = "Corvant needs your help determining which field contains the zip";
+  const corvant::ShellRun given =
+      RunCli(dir, {"sort", "--yes", "--quiet", "--zip", "1", list.string()});
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(given.err.find(plea), std::string::npos) << given.err;
+  EXPECT_TRUE(fs::exists(dir / "CVPrint"));
+
+  fs::remove(dir / "CVPrint");
+  const corvant::ShellRun asked = RunCli(dir, {"sort", "--yes", list.string()});
+  EXPECT_EQ(asked.status, 1);
+  EXPECT_NE(asked.err.find("corvant-cli: information: " + plea), std::string::npos) << asked.err;
+  EXPECT_FALSE(fs::exists(dir / "CVPrint"));
+}
+
 }  // namespace
