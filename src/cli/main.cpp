@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -39,7 +40,11 @@ const std::vector<Command>& Commands() {
        "LIST...",
        "the mailing lists, loaded in turn as lists 1, 2, ... (at most 50)",
        SortCommand},
-      {"verify", "checks the zips of mailing lists (not built yet)", {}, "LIST...", "",
+      {"verify",
+       "checks the zips of mailing lists (not built yet)",
+       {},
+       "LIST...",
+       "",
        VerifyCommand},
       {"labels",
        "prints the tray and sack labels of the last sort to a PDF",
@@ -165,8 +170,9 @@ std::string GlobalHelp() {
   out += std::string("\nRun '") + kProgram + " COMMAND --help' for a command's options.\n";
   out += "\nExit status:\n";
   out += Table({{"0", "done (check-tables: no problem found)"},
-                {"1", "a message of error or warning kind was shown (check-tables: problems "
-                      "were found)"},
+                {"1",
+                 "a message of error or warning kind was shown (check-tables: problems "
+                 "were found)"},
                 {"2", "a wrong command line"},
                 {"3", "the mailing is too small for presort rates and --yes was not given"}});
   return out;
@@ -205,8 +211,7 @@ int RunCommandLine(const Command& command, const QStringList& arguments, std::st
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(HelpOption());
   for (const OptionSpec& o : command.options) {
-    parser.addOption(
-        QCommandLineOption(ToQt(o.name), ToQt(o.description), ToQt(o.valueName)));
+    parser.addOption(QCommandLineOption(ToQt(o.name), ToQt(o.description), ToQt(o.valueName)));
   }
   // The parser takes the first argument for the program's name.
   if (!parser.parse(arguments)) return UsageFailure(&command, ParserError(parser));
@@ -235,9 +240,16 @@ int RunCommandLine(const Command& command, const QStringList& arguments, std::st
   return kExitMessage;
 }
 
+// Qt's own messages (the PDF printer's platform, fonts) name where they come from; they go out
+// with the program's prefix and leave the exit status alone.
+void QtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+  PrintError(text.toLocal8Bit().toStdString());
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
+  qInstallMessageHandler(QtMessage);
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(ToQt(argv[i]));
 

@@ -24,10 +24,10 @@ namespace {
 struct SortSummary {
   int piecesRead = 0;
   int piecesRejected = 0;
-  std::string unit;                                // "trays" or "sacks"
+  std::string unit;                                 // "trays" or "sacks"
   std::vector<std::pair<std::string, int>> levels;  // receptacles by level, in sort order
-  std::string result;                              // the saved sort result
-  std::vector<std::string> keyFiles;               // the sort key files written
+  std::string result;                               // the saved sort result
+  std::vector<std::string> keyFiles;                // the sort key files written
 };
 
 SortSummary Summarize(const AppState& state) {
@@ -69,8 +69,8 @@ void PrintSummary(const SortSummary& s) {
   out += "Sort result: " + s.result + "\n";
   std::string keys;
   for (const auto& name : s.keyFiles) keys += (keys.empty() ? "" : ", ") + name;
-  out += "Sort key files: " + (keys.empty() ? std::string("none (the preferences ask for none)") : keys) +
-         "\n";
+  out += "Sort key files: " +
+         (keys.empty() ? std::string("none (the preferences ask for none)") : keys) + "\n";
   out += "Printout: none\n";
   std::fputs(out.c_str(), stdout);
 }

@@ -102,8 +102,8 @@ TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
          for (int i = 0; i < 16001; ++i) out += "JOHN SMITH\tAUSTIN\tTX\t78701\r\n";
          return out;
        },
-       "corvant-cli: information: You have tried to load more than 16,000 zip codes, exceeding the limit of "
-       "the program.\n"},
+       "corvant-cli: information: You have tried to load more than 16,000 zip codes, exceeding the "
+       "limit of the program.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,8 +127,9 @@ TEST_F(BadInputCliTest, AListRefusedAfterAGoodOneStillFailsTheCommand) {
   const auto before = Files();
   ShellRun run = Cli({"--dir", dir_, "sort", "--yes", first, second});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("corvant-cli: information: You have tried to load more than 16,000 zip codes"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find("corvant-cli: information: You have tried to load more than 16,000 zip codes"),
+      std::string::npos)
       << run.err;
   ExpectNothingWritten(before);
 }
@@ -150,8 +151,8 @@ TEST_F(BadInputCliTest, ListsThatCannotBeOpenedAreNamed) {
       {"a directory named with a trailing slash", JoinPath(dir_, "lists/"),
        "corvant-cli: Corvant could not read " + JoinPath(dir_, "lists/") + " as an Ascii file.\n",
        false},
-      {"no read permission", locked, "corvant-cli: Corvant could not read locked.txt as an Ascii file.\n",
-       ::geteuid() == 0},
+      {"no read permission", locked,
+       "corvant-cli: Corvant could not read locked.txt as an Ascii file.\n", ::geteuid() == 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
