@@ -45,6 +45,7 @@ struct OptionSpec {
   const char* name;  // long name, given as --name
   const char* valueName;
   const char* description;
+  bool required = false;  // the command does not run without it
 };
 
 struct Command {

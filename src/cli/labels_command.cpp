@@ -34,7 +34,7 @@ bool ParsePages(const std::string& text, PrintDialogSettings& dialog) {
 int LabelsCommand(const CommandContext& ctx) {
   if (!ctx.args.empty()) throw UsageError("labels takes no argument \"" + ctx.args[0] + "\"");
   const std::string output = ctx.Value("output");
-  if (output.empty()) throw UsageError("--output FILE.pdf is required");
+  if (output.empty()) throw UsageError("--output needs a file name");
   PrintDialogSettings dialog;
   if (ctx.Has("pages") && !ParsePages(ctx.Value("pages"), dialog)) {
     throw UsageError("--pages takes A-B or A, pages 1 to " + IntToStr(dialog.maxPage));

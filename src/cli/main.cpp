@@ -49,7 +49,7 @@ const std::vector<Command>& Commands() {
       {"labels",
        "prints the tray and sack labels of the last sort to a PDF",
        {
-           {"output", "FILE.pdf", "the PDF to write (required)"},
+           {"output", "FILE.pdf", "the PDF to write", true},
            {"pages", "A-B", "only pages A to B, or only page A (pages count from 1)"},
        },
        "",
@@ -180,7 +180,15 @@ std::string GlobalHelp() {
 
 std::string CommandHelp(const Command& command) {
   std::string usage = std::string(kProgram) + " [--dir DIR] " + command.name;
-  if (!command.options.empty()) usage += " [OPTIONS]";
+  bool optional = false;
+  for (const OptionSpec& o : command.options) {
+    if (o.required) {
+      usage += std::string(" --") + o.name + " " + o.valueName;
+    } else {
+      optional = true;
+    }
+  }
+  if (optional) usage += " [OPTIONS]";
   if (*command.arguments != '\0') usage += std::string(" ") + command.arguments;
   std::string out = "Usage: " + usage + "\n";
   std::string description = command.description;
@@ -222,7 +230,13 @@ int RunCommandLine(const Command& command, const QStringList& arguments, std::st
   CommandContext ctx;
   ctx.programDir = std::move(programDir);
   for (const OptionSpec& o : command.options) {
-    if (!parser.isSet(ToQt(o.name))) continue;
+    if (!parser.isSet(ToQt(o.name))) {
+      if (o.required) {
+        return UsageFailure(&command,
+                            std::string("--") + o.name + " " + o.valueName + " is required");
+      }
+      continue;
+    }
     ctx.values[o.name] = *o.valueName == '\0' ? std::string() : FromQt(parser.value(ToQt(o.name)));
   }
   for (const QString& a : parser.positionalArguments()) ctx.args.push_back(FromQt(a));

@@ -39,6 +39,7 @@ TEST(CommandLineTest, WrongCommandLinesAreRefusedInOneLine) {
        "--pages takes A-B or A, pages 1 to 9999",
        "labels"},
       {{"labels", "--pages", "1-2"}, "--output FILE.pdf is required", "labels"},
+      {{"labels", "--output", "", "--pages", "2"}, "--output needs a file name", "labels"},
       {{"labels", "--output", "x.pdf", "extra"}, "labels takes no argument \"extra\"", "labels"},
       {{"check-tables", "--fast"}, "unknown option '--fast'", "check-tables"},
       {{"check-tables", "extra"}, "check-tables takes no argument \"extra\"", "check-tables"},
@@ -83,7 +84,7 @@ TEST(CommandLineTest, HelpOfTheProgramAndOfEveryCommand) {
        {}},
       {{"verify", "--help"}, "Usage: corvant-cli [--dir DIR] verify LIST...", {}},
       {{"labels", "--help"},
-       "Usage: corvant-cli [--dir DIR] labels [OPTIONS]",
+       "Usage: corvant-cli [--dir DIR] labels --output FILE.pdf [OPTIONS]",
        {"--output FILE.pdf", "--pages A-B"}},
   };
   for (const Case& c : cases) {
