@@ -41,7 +41,7 @@ awk '$1 ~ /^Pipeline\/.*_median$/ {
 rm -f "$out"
 
 echo "== Whole program: corvant-cli sort --yes, 16,000 pieces (median of $reps runs)"
-usage=$(build/corvant-cli 2>&1 || true)
+usage=$(build/corvant-cli --help 2>&1 || true)
 if ! grep -q ' sort ' <<<"$usage"; then
   echo "corvant-cli has no sort command in this build; skipped"
   exit 0

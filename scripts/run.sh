@@ -9,8 +9,6 @@ if [ "${1:-}" = "--demo" ] || [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (or --demo): sorting examples/sample-list.txt with corvant-cli."
   build/corvant-cli check-tables
   build/corvant-cli sort --yes examples/sample-list.txt
-  echo "Sort result written to build/CVPrint (sort key files, when the preferences ask for them,"
-  echo "to build/CVSort1.txt)."
   build/corvant-cli labels --output build/sample-labels.pdf
   echo "Tray and sack labels written to build/sample-labels.pdf."
   exit 0

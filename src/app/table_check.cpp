@@ -259,7 +259,10 @@ class Checker {
                                     {mailer::kSend, Form::Choice, {"-1", "0", "1", "2"}}});
     if (const TextList* m = List(kMailerFile); m && m->Count() > mailer::kZip) {
       const std::string& zip = (*m)[mailer::kZip];
-      if (zip.size() > 5) Add(kMailerFile, mailer::kZip, Quoted(zip) + " is longer than a zip");
+      // A zip that is no number is reported as such already.
+      if (zip.size() > 5 && Converts(StrToInt, zip)) {
+        Add(kMailerFile, mailer::kZip, Quoted(zip) + " is longer than a zip");
+      }
     }
     const std::vector<std::string> checkBox = {"t", "f"};
     CheckSettingsFile(kPrefsFile, {{prefs::kSkipState, Form::Choice, checkBox},

@@ -9,8 +9,7 @@ namespace corvant::cli {
 // Checks the data directory and prints one line per problem on standard output.
 int CheckTablesCommand(const CommandContext& ctx) {
   if (!ctx.args.empty()) {
-    std::fprintf(stderr, "usage: corvant-cli [--dir DIR] check-tables\n");
-    return kExitUsage;
+    throw UsageError("check-tables takes no argument \"" + ctx.args[0] + "\"");
   }
   const std::string dataDir = JoinPath(ctx.programDir, "tables/");
   if (!DirectoryExists(dataDir)) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,28 +14,58 @@ inline constexpr int kExitMessage = 1;  // a message of error or warning kind wa
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitTooSmall = 3;
 
-struct CommandContext {
-  std::string programDir;         // --dir, or the executable's directory
-  std::vector<std::string> args;  // the command's own arguments
+// What every line corvant-cli writes to standard error starts with.
+inline constexpr const char* kErrorPrefix = "corvant-cli: ";
+
+// Writes "corvant-cli: TEXT" as one line on standard error.
+void PrintError(const std::string& text);
+
+// A command line the command cannot run: told in one line with the hint to the command's help,
+// exit status 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
-using CommandFn = std::function<int(const CommandContext&)>;
+// The command line of one command, as the parser read it.
+struct CommandContext {
+  std::string programDir;                     // --dir, or the executable's directory
+  std::map<std::string, std::string> values;  // options given ("" for a switch), by long name
+  std::vector<std::string> args;              // the command's arguments that are no option
+
+  bool Has(const std::string& option) const { return values.count(option) != 0; }
+  std::string Value(const std::string& option) const;
+  // The option's value as a whole number of at least min, or nothing when the option is not
+  // given; throws UsageError for any other value.
+  std::optional<int> IntValue(const std::string& option, int min) const;
+};
+
+// One option of a command: a switch when valueName is empty.
+struct OptionSpec {
+  const char* name;  // long name, given as --name
+  const char* valueName;
+  const char* description;
+  bool required = false;  // the command does not run without it
+};
 
 struct Command {
   const char* name;
-  const char* usage;  // shown by the usage message
-  CommandFn run;
+  const char* description;  // one line, shown in the help
+  std::vector<OptionSpec> options;
+  const char* arguments;      // what follows the options in the usage line ("" for nothing)
+  const char* argumentsHelp;  // what they are ("" for nothing)
+  int (*run)(const CommandContext&);
 };
 
-// Each command lives in its own file and adds itself here.
+// The one list of corvant-cli's commands.
 const std::vector<Command>& Commands();
 
 int CheckTablesCommand(const CommandContext& ctx);
 int SortCommand(const CommandContext& ctx);
 int VerifyCommand(const CommandContext& ctx);
-
-inline constexpr const char* kSortUsage =
-    "sort [--yes] [--zip N] [--city N] [--state N] [--city-state N] LIST...";
 int LabelsCommand(const CommandContext& ctx);
+
+// Runs corvant-cli on its command line (argv[0] is the program); returns the exit status.
+int Main(int argc, char** argv);
 
 }  // namespace corvant::cli

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "cli/cli.h"
 #include "input/field_identification.h"
 #include "input/verify_dialog_model.h"
 
@@ -67,12 +68,17 @@ CliUi::~CliUi() = default;
 ProgressView& CliUi::Progress() { return *progress_; }
 
 MsgResult CliUi::Message(MsgKind kind, const std::string& text, MsgButtons buttons) {
-  const char* prefix = "information";
-  if (kind == MsgKind::Error) prefix = "error";
-  if (kind == MsgKind::Warning) prefix = "warning";
-  if (kind == MsgKind::Confirmation) prefix = "question";
+  // The field dialog asks for help with the zip field when it opens without one; a zip field
+  // given on the command line is the answer already.
+  const bool zipHelpAnswered = fields_.zip && text == VerifyDialogModel::kNeedZipHelp;
+  if (!zipHelpAnswered) {
+    const char* kindWord = "";
+    if (kind == MsgKind::Warning) kindWord = "warning: ";
+    if (kind == MsgKind::Information) kindWord = "information: ";
+    if (kind == MsgKind::Confirmation) kindWord = "question: ";
+    PrintError(kindWord + text);
+  }
   if (kind == MsgKind::Error || kind == MsgKind::Warning) failed_ = true;
-  std::fprintf(stderr, "%s: %s\n", prefix, text.c_str());
   switch (buttons) {
     case MsgButtons::Ok:
       return MsgResult::Ok;

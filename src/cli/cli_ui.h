@@ -13,8 +13,9 @@ namespace corvant::cli {
 // A progress view that draws nowhere: corvant-cli needs no display.
 class NullProgressView;
 
-// The Ui of corvant-cli: messages go to standard error as "error: TEXT", "warning: TEXT" or
-// "information: TEXT"; the open-file dialog is answered with the next list of the command
+// The Ui of corvant-cli: messages go to standard error as "corvant-cli: TEXT" (errors),
+// "corvant-cli: warning: TEXT", "corvant-cli: information: TEXT" or "corvant-cli: question:
+// TEXT"; the open-file dialog is answered with the next list of the command
 // line; the field dialog with the proposal and the field options; a question with OK only when
 // --yes was given; everything else shows nothing.
 class CliUi : public Ui {

@@ -16,13 +16,6 @@ namespace corvant::cli {
 
 namespace {
 
-int LabelsUsage(const char* why) {
-  std::fprintf(stderr,
-               "error: %s\nusage: corvant-cli [--dir DIR] labels --output FILE.pdf [--pages A-B]\n",
-               why);
-  return kExitUsage;
-}
-
 // "A-B" or "A": the first and last page to print.
 bool ParsePages(const std::string& text, PrintDialogSettings& dialog) {
   try {
@@ -39,22 +32,13 @@ bool ParsePages(const std::string& text, PrintDialogSettings& dialog) {
 }  // namespace
 
 int LabelsCommand(const CommandContext& ctx) {
-  std::string output;
+  if (!ctx.args.empty()) throw UsageError("labels takes no argument \"" + ctx.args[0] + "\"");
+  const std::string output = ctx.Value("output");
+  if (output.empty()) throw UsageError("--output needs a file name");
   PrintDialogSettings dialog;
-  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-    const std::string& a = ctx.args[i];
-    if ((a == "--output" || a == "--pages") && i + 1 >= ctx.args.size()) {
-      return LabelsUsage((a + " needs a value").c_str());
-    }
-    if (a == "--output") {
-      output = ctx.args[++i];
-    } else if (a == "--pages") {
-      if (!ParsePages(ctx.args[++i], dialog)) return LabelsUsage("--pages takes A-B, 1 to 9999");
-    } else {
-      return LabelsUsage(("unknown argument " + a).c_str());
-    }
+  if (ctx.Has("pages") && !ParsePages(ctx.Value("pages"), dialog)) {
+    throw UsageError("--pages takes A-B or A, pages 1 to " + IntToStr(dialog.maxPage));
   }
-  if (output.empty()) return LabelsUsage("--output FILE.pdf is required");
 
   HeadlessGui gui;
   CliUi ui({}, {}, false);

@@ -1,27 +1,94 @@
 // corvant-cli: the program's commands without windows, for batch use and end-to-end tests.
 #include <unistd.h>
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
+#include "common/convert.h"
 #include "common/file_io.h"
 
 namespace corvant::cli {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"check-tables", "check-tables", CheckTablesCommand},
-      {"sort", kSortUsage, SortCommand},
-      {"verify", "verify (not built yet)", VerifyCommand},
-      {"labels", "labels --output FILE.pdf [--pages A-B]", LabelsCommand},
+      {"check-tables",
+       "checks the data directory and prints one line per problem on standard output",
+       {},
+       "",
+       "",
+       CheckTablesCommand},
+      {"sort",
+       "presorts mailing lists and writes the sort result and the sort key files",
+       {
+           {"yes", "", "sort a mailing too small for presort rates all the same"},
+           {"zip", "N", "the field of the zip code (fields count from 0; -1 for none)"},
+           {"city", "N", "the field of the city"},
+           {"state", "N", "the field of the state"},
+           {"city-state", "N", "the field of the city and state together"},
+           {"quiet", "", "no summary on standard output"},
+       },
+       "LIST...",
+       "the mailing lists, loaded in turn as lists 1, 2, ... (at most 50)",
+       SortCommand},
+      {"verify",
+       "checks the zips of mailing lists (not built yet)",
+       {},
+       "LIST...",
+       "",
+       VerifyCommand},
+      {"labels",
+       "prints the tray and sack labels of the last sort to a PDF",
+       {
+           {"output", "FILE.pdf", "the PDF to write", true},
+           {"pages", "A-B", "only pages A to B, or only page A (pages count from 1)"},
+       },
+       "",
+       "",
+       LabelsCommand},
   };
   return commands;
 }
 
+void PrintError(const std::string& text) {
+  std::fprintf(stderr, "%s%s\n", kErrorPrefix, text.c_str());
+}
+
+std::string CommandContext::Value(const std::string& option) const {
+  const auto it = values.find(option);
+  return it == values.end() ? std::string() : it->second;
+}
+
+std::optional<int> CommandContext::IntValue(const std::string& option, int min) const {
+  if (!Has(option)) return std::nullopt;
+  const std::string text = Value(option);
+  int n = 0;
+  try {
+    n = StrToInt(text);
+  } catch (const ConversionError&) {
+    throw UsageError("--" + option + " takes a whole number, not \"" + text + "\"");
+  }
+  if (n < min) throw UsageError("--" + option + " takes a number of " + IntToStr(min) + " or more");
+  return n;
+}
+
 namespace {
+
+constexpr const char* kProgram = "corvant-cli";
+constexpr const char* kGlobalUsage = "corvant-cli [--dir DIR] COMMAND [OPTIONS] [ARGUMENTS]";
+
+// Arguments go through Latin-1 both ways: every byte of a file name comes back as it was given.
+QString ToQt(const std::string& text) { return QString::fromLatin1(text); }
+std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
 
 std::string ExecutableDir(const char* argv0) {
   char buf[4096];
@@ -31,39 +98,207 @@ std::string ExecutableDir(const char* argv0) {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: corvant-cli [--dir DIR] COMMAND ...\ncommands:\n");
-  for (const auto& c : Commands()) std::fprintf(stderr, "  corvant-cli [--dir DIR] %s\n", c.usage);
+// One line on standard error and the hint to the help that shows the right usage.
+int UsageFailure(const Command* command, const std::string& why) {
+  PrintError(why);
+  const std::string help =
+      command == nullptr ? std::string(kProgram) : std::string(kProgram) + " " + command->name;
+  std::fprintf(stderr, "Try '%s --help'.\n", help.c_str());
   return kExitUsage;
 }
 
+// The parser's complaint as one message: "unknown option '--colour'", "missing value after
+// '--zip'".
+std::string ParserError(const QCommandLineParser& parser) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const std::string name = FromQt(unknown.front());
+    return "unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'";
+  }
+  std::string text = FromQt(parser.errorText());
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// Rows of two columns, the second one aligned and its words wrapped before column 80.
+std::string Table(const std::vector<std::pair<std::string, std::string>>& rows) {
+  constexpr std::size_t kLineWidth = 79;
+  std::size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.first.size());
+  const std::size_t indent = 2 + width + 2;
+  std::string out;
+  for (const auto& [left, right] : rows) {
+    std::string line = "  " + left + std::string(width - left.size() + 2, ' ');
+    std::size_t used = 0;  // characters of the second column on this line
+    for (std::size_t at = 0; at < right.size();) {
+      std::size_t end = right.find(' ', at);
+      if (end == std::string::npos) end = right.size();
+      const std::string word = right.substr(at, end - at);
+      if (used > 0 && indent + used + 1 + word.size() > kLineWidth) {
+        out += line + "\n";
+        line = std::string(indent, ' ');
+        used = 0;
+      }
+      if (used > 0) {
+        line += ' ';
+        ++used;
+      }
+      line += word;
+      used += word.size();
+      at = end + 1;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+constexpr const char* kHelpText = "shows this help";
+
+std::string GlobalHelp() {
+  std::string out = std::string("Usage: ") + kGlobalUsage + "\n" +
+                    "Corvant's presort without windows, for batch use.\n\nOptions:\n";
+  out += Table({{"--dir DIR",
+                 "the program directory: the data is read from DIR/tables/ and the results are "
+                 "written in DIR (default: the directory of corvant-cli)"},
+                {"-h, --help", kHelpText},
+                {"--version", "shows the version"}});
+  out += "\nCommands:\n";
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const Command& c : Commands()) rows.emplace_back(c.name, c.description);
+  out += Table(rows);
+  out += std::string("\nRun '") + kProgram + " COMMAND --help' for a command's options.\n";
+  out += "\nExit status:\n";
+  out += Table({{"0", "done (check-tables: no problem found)"},
+                {"1",
+                 "a message of error or warning kind was shown (check-tables: problems "
+                 "were found)"},
+                {"2", "a wrong command line"},
+                {"3", "the mailing is too small for presort rates and --yes was not given"}});
+  return out;
+}
+
+std::string CommandHelp(const Command& command) {
+  std::string usage = std::string(kProgram) + " [--dir DIR] " + command.name;
+  bool optional = false;
+  for (const OptionSpec& o : command.options) {
+    if (o.required) {
+      usage += std::string(" --") + o.name + " " + o.valueName;
+    } else {
+      optional = true;
+    }
+  }
+  if (optional) usage += " [OPTIONS]";
+  if (*command.arguments != '\0') usage += std::string(" ") + command.arguments;
+  std::string out = "Usage: " + usage + "\n";
+  std::string description = command.description;
+  description[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(description[0])));
+  out += description + ".\n\nOptions:\n";
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const OptionSpec& o : command.options) {
+    std::string left = std::string("--") + o.name;
+    if (*o.valueName != '\0') left += std::string(" ") + o.valueName;
+    rows.emplace_back(left, o.description);
+  }
+  rows.emplace_back("-h, --help", kHelpText);
+  out += Table(rows);
+  if (*command.argumentsHelp != '\0') {
+    out += "\nArguments:\n" + Table({{command.arguments, command.argumentsHelp}});
+  }
+  return out;
+}
+
+QCommandLineOption HelpOption() {
+  return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                            QString::fromLatin1(kHelpText));
+}
+
+// Reads the command's own part of the command line (from its name on) and runs it.
+int RunCommandLine(const Command& command, const QStringList& arguments, std::string programDir) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addOption(HelpOption());
+  for (const OptionSpec& o : command.options) {
+    parser.addOption(QCommandLineOption(ToQt(o.name), ToQt(o.description), ToQt(o.valueName)));
+  }
+  // The parser takes the first argument for the program's name.
+  if (!parser.parse(arguments)) return UsageFailure(&command, ParserError(parser));
+  if (parser.isSet(QStringLiteral("help"))) {
+    std::fputs(CommandHelp(command).c_str(), stdout);
+    return kExitDone;
+  }
+  CommandContext ctx;
+  ctx.programDir = std::move(programDir);
+  for (const OptionSpec& o : command.options) {
+    if (!parser.isSet(ToQt(o.name))) {
+      if (o.required) {
+        return UsageFailure(&command,
+                            std::string("--") + o.name + " " + o.valueName + " is required");
+      }
+      continue;
+    }
+    ctx.values[o.name] = *o.valueName == '\0' ? std::string() : FromQt(parser.value(ToQt(o.name)));
+  }
+  for (const QString& a : parser.positionalArguments()) ctx.args.push_back(FromQt(a));
+
+  // The last guard: no exception ends the program without its message.
+  try {
+    return command.run(ctx);
+  } catch (const UsageError& e) {
+    return UsageFailure(&command, e.what());
+  } catch (const FileError& e) {
+    PrintError(e.Path() + ": " + e.what());
+  } catch (const std::exception& e) {
+    PrintError(e.what());
+  }
+  return kExitMessage;
+}
+
+// Qt's own messages (the PDF printer's platform, fonts) name where they come from; they go out
+// with the program's prefix and leave the exit status alone.
+void QtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+  PrintError(text.toLocal8Bit().toStdString());
+}
+
 }  // namespace
+
+int Main(int argc, char** argv) {
+  qInstallMessageHandler(QtMessage);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(ToQt(argv[i]));
+
+  // The options before the command's name are the program's own; the rest is the command's.
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("program directory"),
+                               QStringLiteral("DIR"));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("version"));
+  parser.addOption(dir);
+  parser.addOption(HelpOption());
+  parser.addOption(version);
+  if (!parser.parse(arguments)) return UsageFailure(nullptr, ParserError(parser));
+  if (parser.isSet(QStringLiteral("help"))) {
+    std::fputs(GlobalHelp().c_str(), stdout);
+    return kExitDone;
+  }
+  if (parser.isSet(version)) {
+    std::printf("%s %s\n", kProgram, CORVANT_VERSION);
+    return kExitDone;
+  }
+  const QStringList rest = parser.positionalArguments();
+  if (rest.isEmpty()) return UsageFailure(nullptr, "no command given");
+  const std::string name = FromQt(rest.front());
+  for (const Command& command : Commands()) {
+    if (name != command.name) continue;
+    QStringList own = rest;
+    own.front() = ToQt(std::string(kProgram) + " " + command.name);
+    return RunCommandLine(command, own,
+                          parser.isSet(dir) ? FromQt(parser.value(dir)) : ExecutableDir(argv[0]));
+  }
+  return UsageFailure(nullptr, "unknown command '" + name + "'");
+}
+
 }  // namespace corvant::cli
 
-int main(int argc, char** argv) {
-  using namespace corvant::cli;
-  CommandContext ctx;
-  ctx.programDir = ExecutableDir(argv[0]);
-  int i = 1;
-  if (i < argc && std::string(argv[i]) == "--dir") {
-    if (i + 1 >= argc) return Usage();
-    ctx.programDir = argv[i + 1];
-    i += 2;
-  }
-  if (i >= argc) return Usage();
-  std::string name = argv[i++];
-  for (; i < argc; ++i) ctx.args.emplace_back(argv[i]);
-  for (const auto& c : Commands()) {
-    if (name != c.name) continue;
-    // The last guard: no exception ends the program without its message.
-    try {
-      return c.run(ctx);
-    } catch (const corvant::FileError& e) {
-      std::fprintf(stderr, "error: %s: %s\n", e.Path().c_str(), e.what());
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "error: %s\n", e.what());
-    }
-    return kExitMessage;
-  }
-  return Usage();
-}
+int main(int argc, char** argv) { return corvant::cli::Main(argc, argv); }

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/command_frame.h"
 #include "app/load_tables.h"
@@ -8,60 +10,91 @@
 #include "cli/cli.h"
 #include "cli/cli_ui.h"
 #include "common/convert.h"
+#include "common/file_io.h"
 #include "input/piece_store.h"
+#include "presort/sort_key_file.h"
+#include "presort/sort_result.h"
+#include "print/labels.h"
 
 namespace corvant::cli {
 
 namespace {
 
-int SortUsage(const std::string& why) {
-  std::fprintf(stderr, "corvant-cli: %s\nusage: corvant-cli [--dir DIR] %s\n", why.c_str(),
-               kSortUsage);
-  return kExitUsage;
+// What a finished sort tells on standard output.
+struct SortSummary {
+  int piecesRead = 0;
+  int piecesRejected = 0;
+  std::string unit;                                 // "trays" or "sacks"
+  std::vector<std::pair<std::string, int>> levels;  // receptacles by level, in sort order
+  std::string result;                               // the saved sort result
+  std::vector<std::string> keyFiles;                // the sort key files written
+};
+
+SortSummary Summarize(const AppState& state) {
+  SortSummary s;
+  s.piecesRead = state.pieces.piecesRead;
+  s.piecesRejected = state.pieces.piecesRejected;
+  s.unit = IsSackMail(state.sort.mailCode) ? "sacks" : "trays";
+  // The level is the one the receptacle's label names.
+  const LabelSources sources{state.sort, state.settings, state.tables};
+  for (int k = 1; k < state.sort.nextOutput; ++k) {
+    const std::string level = LabelText(sources, k).levelWord;
+    auto it = s.levels.begin();
+    while (it != s.levels.end() && it->first != level) ++it;
+    if (it == s.levels.end()) {
+      s.levels.emplace_back(level, 1);
+    } else {
+      ++it->second;
+    }
+  }
+  s.result = JoinPath(state.programDir, kSortResultFile);
+  if (SettingText(state.settings.prefs, prefs::kOutput) == "t") {
+    for (int n = 1; n <= state.pieces.currentListNumber && n <= kMaxLists; ++n) {
+      s.keyFiles.push_back(SortKeyFileName(state.programDir, n));
+      if (state.pieces.listEnds[static_cast<std::size_t>(n)] == state.pieces.piecesRead) break;
+    }
+  }
+  return s;
+}
+
+void PrintSummary(const SortSummary& s) {
+  std::string out = "Pieces read: " + IntToStr(s.piecesRead) + "\n";
+  out += "Pieces rejected: " + IntToStr(s.piecesRejected) + "\n";
+  int total = 0;
+  for (const auto& level : s.levels) total += level.second;
+  out += (s.unit == "sacks" ? "Sacks: " : "Trays: ") + IntToStr(total) + "\n";
+  for (const auto& [level, count] : s.levels) {
+    out += "  " + level + ": " + IntToStr(count) + "\n";
+  }
+  out += "Sort result: " + s.result + "\n";
+  std::string keys;
+  for (const auto& name : s.keyFiles) keys += (keys.empty() ? "" : ", ") + name;
+  out += "Sort key files: " +
+         (keys.empty() ? std::string("none (the preferences ask for none)") : keys) + "\n";
+  out += "Printout: none\n";
+  std::fputs(out.c_str(), stdout);
 }
 
 }  // namespace
 
 int SortCommand(const CommandContext& ctx) {
   CliUi::FieldOptions fields;
-  bool yes = false;
-  std::deque<std::string> lists;
-  const auto& args = ctx.args;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::optional<int>* field = nullptr;
-    if (a == "--yes") {
-      yes = true;
-      continue;
-    }
-    if (a == "--report") return SortUsage("--report is not available yet");
-    if (a == "--zip") field = &fields.zip;
-    if (a == "--city") field = &fields.city;
-    if (a == "--state") field = &fields.state;
-    if (a == "--city-state") field = &fields.cityState;
-    if (field != nullptr) {
-      if (i + 1 >= args.size()) return SortUsage(a + " needs a field number");
-      try {
-        *field = StrToInt(args[++i]);
-      } catch (const ConversionError&) {
-        return SortUsage(a + " needs a field number, not \"" + args[i] + "\"");
-      }
-      if (**field < -1) return SortUsage(a + " needs a field number of -1 or more");
-      continue;
-    }
-    if (a.size() > 1 && a[0] == '-') return SortUsage("unknown option " + a);
-    lists.push_back(a);
-  }
-  if (lists.empty()) return SortUsage("no list to sort");
+  fields.zip = ctx.IntValue("zip", -1);
+  fields.city = ctx.IntValue("city", -1);
+  fields.state = ctx.IntValue("state", -1);
+  fields.cityState = ctx.IntValue("city-state", -1);
+  const std::deque<std::string> lists(ctx.args.begin(), ctx.args.end());
+  if (lists.empty()) throw UsageError("no list to sort");
   if (lists.size() > static_cast<std::size_t>(kMaxLists)) {
-    return SortUsage("at most " + IntToStr(kMaxLists) + " lists can be sorted together");
+    throw UsageError("at most " + IntToStr(kMaxLists) + " lists can be sorted together");
   }
 
-  CliUi ui(lists, fields, yes);
+  CliUi ui(lists, fields, ctx.Has("yes"));
   AppState state(ctx.programDir);
   if (!LoadTablesAndSettings(state, ui)) return kExitMessage;
   SortOutcome outcome = SortOutcome::NothingLoaded;
   bool refused = false;
+  SortSummary summary;
   RunCommand(state, ui, [&] {
     SortSteps steps;
     // Every list of the command line is loaded; a refused one ends the command.
@@ -73,16 +106,15 @@ int SortCommand(const CommandContext& ctx) {
       return ui.ListsLeft() ? AfterList::LoadAnother : AfterList::StartSorting;
     };
     outcome = SortLists(state, ui, steps);
+    // The run is reset when the command ends: what the summary tells is taken now.
+    if (outcome == SortOutcome::Sorted) summary = Summarize(state);
   });
   if (ui.Failed() || refused) return kExitMessage;
   if (outcome == SortOutcome::TooSmallDeclined) return kExitTooSmall;
+  if (outcome == SortOutcome::Sorted && !ctx.Has("quiet")) PrintSummary(summary);
   return kExitDone;
 }
 
-int VerifyCommand(const CommandContext&) {
-  std::fprintf(stderr, "corvant-cli: verify is not built yet\nusage: corvant-cli [--dir DIR] %s\n",
-               kSortUsage);
-  return kExitUsage;
-}
+int VerifyCommand(const CommandContext&) { throw UsageError("verify is not built yet"); }
 
 }  // namespace corvant::cli

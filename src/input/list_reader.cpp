@@ -92,8 +92,10 @@ constexpr std::string_view kUnknownFormat = "Ascii";
 }  // namespace
 
 std::string CouldNotReadMessage(const std::string& fileName, std::string_view format) {
-  return "Corvant could not read " + FileNameOf(fileName) + " as an " + std::string(format) +
-         " file.";
+  // A path ending in "/" has no file name: the message names the path as given.
+  const std::string name = FileNameOf(fileName);
+  return "Corvant could not read " + (name.empty() ? fileName : name) + " as an " +
+         std::string(format) + " file.";
 }
 
 std::string ListFormatOfLine(std::string_view line) {

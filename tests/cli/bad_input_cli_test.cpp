@@ -1,13 +1,10 @@
 // corvant-cli given lists and program directories that are broken: it must say so in the
 // program's own words, end with status 1, and leave every file it did not finish as it was.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +12,7 @@
 
 #include "common/file_io.h"
 #include "common/testing/temp_dir.h"
+#include "shell_run.h"
 
 namespace corvant {
 namespace {
@@ -23,43 +21,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOldResult = "an earlier sort result\r\n";
 
-struct CliRun {
-  int status = -1;  // exit status, or -1 when it did not exit normally
-  std::string out, err;
-};
-
-// Runs corvant-cli with args. beforeExec runs in the child just before the program starts (it
-// keeps its process id across exec, which lets a test put something in the way of the files
-// the program names after its own id). asNobody drops root first.
-CliRun RunCli(const std::vector<std::string>& args, const std::function<void()>& beforeExec = {},
-              bool asNobody = false) {
-  char outName[] = "/tmp/corvant-cli-out-XXXXXX";
-  char errName[] = "/tmp/corvant-cli-err-XXXXXX";
-  int outFd = ::mkstemp(outName), errFd = ::mkstemp(errName);
-  CliRun run;
-  if (outFd < 0 || errFd < 0) return run;
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(outFd, 1);
-    ::dup2(errFd, 2);
-    if (asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(126);
-    if (beforeExec) beforeExec();
-    std::vector<char*> argv{const_cast<char*>(CORVANT_CLI)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(CORVANT_CLI, argv.data());
-    std::_Exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  ::close(outFd);
-  ::close(errFd);
-  run.out = ReadWholeFile(outName);
-  run.err = ReadWholeFile(errName);
-  ::unlink(outName);
-  ::unlink(errName);
-  return run;
+// Runs corvant-cli with args, first as the unprivileged user "nobody" when asNobody (root
+// reads every file whatever its permissions). before is a shell command run just before the
+// program starts in the same process, which keeps its id ("$$"): it lets a test put something in
+// the way of the files the program names after its own id.
+ShellRun Cli(const std::vector<std::string>& args, const std::string& before = "",
+             bool asNobody = false) {
+  const std::string start =
+      asNobody ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups " : "exec ";
+  return Shell((before.empty() ? "" : before + " && ") + start + CliCommand(args));
 }
 
 // A program directory of its own: the shipped tables, the sort key file switched on, and the
@@ -89,9 +59,8 @@ class BadInputCliTest : public ::testing::Test {
     return names;
   }
 
-  CliRun Sort(const std::string& list, const std::function<void()>& beforeExec = {},
-              bool asNobody = false) {
-    return RunCli({"--dir", dir_, "sort", "--yes", list}, beforeExec, asNobody);
+  ShellRun Sort(const std::string& list, const std::string& before = "", bool asNobody = false) {
+    return Cli({"--dir", dir_, "sort", "--yes", list}, before, asNobody);
   }
 
   // Nothing was sorted: the earlier result is whole and no other file appeared.
@@ -111,7 +80,7 @@ TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
     std::string message;
     int status = 1;  // every refused list fails the command, whatever kind its message is
   };
-  const std::string cannotRead = "error: Corvant cannot read this kind of file.\n";
+  const std::string cannotRead = "corvant-cli: Corvant cannot read this kind of file.\n";
   const Case cases[] = {
       {"empty file", [] { return std::string(); }, cannotRead},
       {"NUL bytes", [] { return std::string(4096, '\0'); }, cannotRead},
@@ -133,14 +102,14 @@ TEST_F(BadInputCliTest, RefusedListsEndTheSortWithTheirMessage) {
          for (int i = 0; i < 16001; ++i) out += "JOHN SMITH\tAUSTIN\tTX\t78701\r\n";
          return out;
        },
-       "information: You have tried to load more than 16,000 zip codes, exceeding the limit of "
-       "the program.\n"},
+       "corvant-cli: information: You have tried to load more than 16,000 zip codes, exceeding the "
+       "limit of the program.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string list = Write("list.txt", c.bytes());
     const auto before = Files();
-    CliRun run = Sort(list);
+    ShellRun run = Sort(list);
     EXPECT_EQ(run.status, c.status);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     ExpectNothingWritten(before);
@@ -156,10 +125,11 @@ TEST_F(BadInputCliTest, AListRefusedAfterAGoodOneStillFailsTheCommand) {
   const std::string first = Write("first.txt", good);
   const std::string second = Write("second.txt", tooMany);
   const auto before = Files();
-  CliRun run = RunCli({"--dir", dir_, "sort", "--yes", first, second});
+  ShellRun run = Cli({"--dir", dir_, "sort", "--yes", first, second});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("information: You have tried to load more than 16,000 zip codes"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find("corvant-cli: information: You have tried to load more than 16,000 zip codes"),
+      std::string::npos)
       << run.err;
   ExpectNothingWritten(before);
 }
@@ -176,14 +146,18 @@ TEST_F(BadInputCliTest, ListsThatCannotBeOpenedAreNamed) {
   };
   const Case cases[] = {
       {"a directory", JoinPath(dir_, "lists"),
-       "error: Corvant could not read lists as an Ascii file.\n", false},
-      {"no read permission", locked, "error: Corvant could not read locked.txt as an Ascii file.\n",
-       ::geteuid() == 0},
+       "corvant-cli: Corvant could not read lists as an Ascii file.\n", false},
+      // No file name after the last "/": the path is named as it was given.
+      {"a directory named with a trailing slash", JoinPath(dir_, "lists/"),
+       "corvant-cli: Corvant could not read " + JoinPath(dir_, "lists/") + " as an Ascii file.\n",
+       false},
+      {"no read permission", locked,
+       "corvant-cli: Corvant could not read locked.txt as an Ascii file.\n", ::geteuid() == 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto before = Files();
-    CliRun run = Sort(c.path, {}, c.asNobody);
+    ShellRun run = Sort(c.path, {}, c.asNobody);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     ExpectNothingWritten(before);
@@ -195,13 +169,9 @@ TEST_F(BadInputCliTest, ResultThatCannotBeWrittenLeavesTheOldOne) {
   std::string good;
   for (int i = 0; i < 300; ++i) good += "JOHN SMITH\tAUSTIN\tTX\t78701\r\n";
   const std::string list = Write("good.txt", good);
-  const std::string dir = dir_;
-  CliRun run = Sort(list, [dir] {
-    const std::string blocker = JoinPath(dir, "CVPrint.tmp" + std::to_string(::getpid()));
-    ::mkdir(blocker.c_str(), 0755);
-  });
+  ShellRun run = Sort(list, "mkdir " + Quote(JoinPath(dir_, "CVPrint.tmp")) + "$$");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("error: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("corvant-cli: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("CVPrint"), std::string::npos) << "the message names the file";
   EXPECT_EQ(ReadWholeFile(JoinPath(dir_, "CVPrint")), kOldResult);
   EXPECT_FALSE(FileExists(JoinPath(dir_, "CVSort1.txt"))) << "a failed sort writes no keys";

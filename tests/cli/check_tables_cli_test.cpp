@@ -12,15 +12,17 @@
 namespace corvant {
 namespace {
 
-// Runs corvant-cli with the arguments (already quoted for the shell); stderr goes to /dev/null.
-ShellRun RunCli(const std::string& args) {
-  return Shell(std::string(CORVANT_CLI) + " " + args + " 2>/dev/null");
-}
-
 TEST(CheckTablesCliTest, TheDataDirectoryBesideTheProgramIsClean) {
-  const ShellRun run = RunCli("--dir '" + std::string(CORVANT_BINARY_DIR) + "' check-tables");
+  const ShellRun run = RunCli({"--dir", CORVANT_BINARY_DIR, "check-tables"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
+  // Without --dir the program directory is the one corvant-cli stands in, wherever it is run.
+  TempDir elsewhere;
+  const ShellRun beside =
+      Shell("cd " + Quote(elsewhere.Path()) + " && exec " + CliCommand({"check-tables"}));
+  EXPECT_EQ(beside.status, 0);
+  EXPECT_EQ(beside.out, "");
+  EXPECT_EQ(beside.err, "");
 }
 
 TEST(CheckTablesCliTest, ABrokenCopyGivesOneLinePerProblemAndStatusOne) {
@@ -31,22 +33,25 @@ TEST(CheckTablesCliTest, ABrokenCopyGivesOneLinePerProblemAndStatusOne) {
   chart.Set(787, "78x");
   chart.WriteFile(data + "tdchrt.dat");
   WriteFileAtomic(data + "statexcp.dat", "\r\n06390*NY\r\n20588-MD\r\n");
+  // A zip that is no number is that one problem, not also one of length.
+  WriteFileAtomic(data + "mailer.dat", "\r\nAUSTIN\r\nTX\r\n78701-1234\r\n0\r\n");
 
-  const ShellRun run = RunCli("--dir '" + dir.Path() + "' check-tables");
+  const ShellRun run = RunCli({"--dir", dir.Path(), "check-tables"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
             "fonts.dat: the file is missing\n"
             "tdchrt.dat:787: \"78x\" is not an integer\n"
-            "statexcp.dat:2: \"20588-MD\" is not a zip, \"*\" and a state (zzzzz*ST)\n");
+            "statexcp.dat:2: \"20588-MD\" is not a zip, \"*\" and a state (zzzzz*ST)\n"
+            "mailer.dat:3: \"78701-1234\" is not an integer\n");
 }
 
 TEST(CheckTablesCliTest, NoDataDirectoryAndBadUsage) {
   TempDir dir;
-  const ShellRun missing = RunCli("--dir '" + dir.Path() + "' check-tables");
+  const ShellRun missing = RunCli({"--dir", dir.Path(), "check-tables"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, dir.Path() + "/tables/: the data directory does not exist\n");
-  EXPECT_EQ(RunCli("--dir '" + dir.Path() + "' check-tables extra").status, 2);
-  EXPECT_EQ(RunCli("no-such-command").status, 2);
+  EXPECT_EQ(RunCli({"--dir", dir.Path(), "check-tables", "extra"}).status, 2);
+  EXPECT_EQ(RunCli({"no-such-command"}).status, 2);
 }
 
 }  // namespace

@@ -46,11 +46,29 @@ TEST(LabelsCliTest, WithoutASavedSortNothingIsWritten) {
   LabelDir d(nullptr);
   const ShellRun run = Labels(d.dir, "--output " + Quote(d.dir.File("x.pdf")));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("error: You must sort a file before you print sack labels or reprint a "
-                         "report\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("corvant-cli: You must sort a file before you print sack labels or reprint a "
+                   "report\n"),
+      std::string::npos)
       << run.out;
   EXPECT_FALSE(FileExists(d.dir.File("x.pdf")));
+}
+
+// Qt's own messages on standard error carry the program's prefix too: without a runtime
+// directory Qt says so when the PDF is made.
+TEST(LabelsCliTest, EveryLineOnStandardErrorIsTheProgramsOwn) {
+  LabelDir d("CVPrint_trays");
+  const ShellRun run =
+      Shell("exec env -u XDG_RUNTIME_DIR " +
+            CliCommand({"--dir", d.dir.Path(), "labels", "--output", d.dir.File("labels.pdf")}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err, "");
+  EXPECT_EQ(run.err.back(), '\n');
+  for (std::size_t at = 0; at < run.err.size();) {
+    EXPECT_EQ(run.err.compare(at, 13, "corvant-cli: "), 0) << run.err.substr(at);
+    const std::size_t end = run.err.find('\n', at);
+    at = end == std::string::npos ? run.err.size() : end + 1;
+  }
 }
 
 TEST(LabelsCliTest, UsageErrors) {
@@ -88,10 +106,10 @@ TEST(LabelsCliTest, PrintedBarcodesReadBack) {
   LabelDir d("CVPrint_trays");
   const std::string pdf = d.dir.File("labels.pdf");
   ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf)).status, 0);
-  ASSERT_EQ(ShellBoth("pdftoppm -png -r 300 " + Quote(pdf) + " " + Quote(d.dir.File("page"))).status,
-            0);
+  ASSERT_EQ(
+      ShellBoth("pdftoppm -png -r 300 " + Quote(pdf) + " " + Quote(d.dir.File("page"))).status, 0);
   const ShellRun read = ShellBoth("zbarimg -q --raw -Sdisable -Si25.enable " +
-                              Quote(d.dir.File("page-1.png")) + " | sort -u");
+                                  Quote(d.dir.File("page-1.png")) + " | sort -u");
   for (const char* digits : {"1220051501", "0150051901", "0150042801", "0110042301"}) {
     EXPECT_NE(read.out.find(std::string(digits) + "\n"), std::string::npos) << read.out;
   }
@@ -128,7 +146,7 @@ TEST(LabelsCliTest, SortThenLabelsPrintsEveryReceptacle) {
   LabelDir d(nullptr);
   const std::string list = std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt";
   const ShellRun sort = ShellBoth(std::string(CORVANT_CLI) + " --dir " + Quote(d.dir.Path()) +
-                              " sort --yes " + Quote(list));
+                                  " sort --yes " + Quote(list));
   ASSERT_EQ(sort.status, 0) << sort.out;
   const std::string pdf = d.dir.File("sorted.pdf");
   ASSERT_EQ(Labels(d.dir, "--output " + Quote(pdf)).status, 0);

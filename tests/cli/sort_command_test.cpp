@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,18 +45,10 @@ fs::path ProgramDir(const std::string& name, const fs::path& caseDir) {
   return dir;
 }
 
-struct CliRun {
-  int exit;
-  std::string stderrText;
-};
-
-CliRun RunCli(const fs::path& dir, const std::vector<std::string>& args) {
-  std::string command = std::string("'") + CORVANT_CLI + "' --dir '" + dir.string() + "'";
-  for (const auto& a : args) command += " '" + a + "'";
-  const fs::path err = dir / "stderr.out";
-  command += " 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
-  return CliRun{WEXITSTATUS(status), ReadFile(err)};
+// Runs corvant-cli on the program directory dir.
+corvant::ShellRun RunCli(const fs::path& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), {"--dir", dir.string()});
+  return corvant::RunCli(args);
 }
 
 std::vector<std::string> CaseNames() {
@@ -76,10 +70,10 @@ TEST_P(SortCommandCase, WritesTheExpectedFiles) {
   for (const auto& a : ReadArgs(caseDir / "args")) {
     args.push_back(fs::exists(caseDir / a) ? (caseDir / a).string() : a);
   }
-  const CliRun run = RunCli(dir, args);
+  const corvant::ShellRun run = RunCli(dir, args);
   const fs::path expected = caseDir / "expected";
-  EXPECT_EQ(run.exit, std::stoi(ReadFile(expected / "exit")));
-  EXPECT_EQ(run.stderrText, ReadFile(expected / "stderr"));
+  EXPECT_EQ(run.status, std::stoi(ReadFile(expected / "exit")));
+  EXPECT_EQ(run.err, ReadFile(expected / "stderr"));
   // Every expected file is written exactly; no other result file is.
   for (const auto& entry : fs::directory_iterator(expected)) {
     const std::string name = entry.path().filename().string();
@@ -89,7 +83,7 @@ TEST_P(SortCommandCase, WritesTheExpectedFiles) {
   }
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (name == "tables" || name == "stderr.out") continue;
+    if (name == "tables") continue;
     EXPECT_TRUE(fs::exists(expected / name)) << "unexpected " << name;
   }
 }
@@ -117,9 +111,10 @@ TEST(SortCommandUsage, RefusedCommandLines) {
       fiftyOne,
   };
   for (const auto& args : cases) {
-    const CliRun run = RunCli(dir, args);
-    EXPECT_EQ(run.exit, 2) << args.size() << " " << args[1 % args.size()];
-    EXPECT_NE(run.stderrText.find("usage: corvant-cli"), std::string::npos) << run.stderrText;
+    const corvant::ShellRun run = RunCli(dir, args);
+    EXPECT_EQ(run.status, 2) << args.size() << " " << args[1 % args.size()];
+    const std::string hint = "\nTry 'corvant-cli " + args[0] + " --help'.\n";
+    EXPECT_TRUE(run.err.ends_with(hint)) << run.err;
     EXPECT_FALSE(fs::exists(dir / "CVPrint"));
   }
 }
@@ -133,8 +128,8 @@ TEST(SortCommandUsage, FiftyListsWithFieldOptions) {
   std::vector<std::string> args = {"sort",   "--yes", "--zip",        "0", "--state", "1",
                                    "--city", "-1",    "--city-state", "9"};
   for (int i = 0; i < 50; ++i) args.push_back(list.string());
-  const CliRun run = RunCli(dir, args);
-  EXPECT_EQ(run.exit, 0) << run.stderrText;
+  const corvant::ShellRun run = RunCli(dir, args);
+  EXPECT_EQ(run.status, 0) << run.err;
   const std::string saved = ReadFile(dir / "CVPrint");
   EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "50");
   EXPECT_EQ(ReadFile(dir / "CVSort50.txt"),
@@ -146,11 +141,11 @@ TEST(SortCommandUsage, ZipFieldPastTheLastField) {
   const fs::path dir = ProgramDir("zip_past_end", fs::path());
   const fs::path list = dir / "list.txt";
   std::ofstream(list, std::ios::binary) << "78701\tTX\r\n78702\tTX\r\n";
-  const CliRun run = RunCli(dir, {"sort", "--yes", "--zip", "5", list.string()});
-  EXPECT_EQ(run.exit, 1);
-  EXPECT_NE(run.stderrText.find("error: Corvant cannot proceed until you tell it which field"),
+  const corvant::ShellRun run = RunCli(dir, {"sort", "--yes", "--zip", "5", list.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("corvant-cli: Corvant cannot proceed until you tell it which field"),
             std::string::npos)
-      << run.stderrText;
+      << run.err;
   EXPECT_FALSE(fs::exists(dir / "CVPrint"));
 }
 
@@ -159,10 +154,93 @@ TEST(SortCommandUsage, SortKeyFileThatCannotBeCreated) {
   const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort/rnal_tab";
   const fs::path dir = ProgramDir("key_file_blocked", caseDir);
   fs::create_directory(dir / "CVSort1.txt");
-  const CliRun run = RunCli(dir, {"sort", (caseDir / "list1.txt").string()});
-  EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.stderrText, "error: Corvant could not create this output file.\n");
+  const corvant::ShellRun run = RunCli(dir, {"sort", (caseDir / "list1.txt").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "corvant-cli: Corvant could not create this output file.\n");
   EXPECT_EQ(ReadFile(dir / "CVPrint"), ReadFile(caseDir / "expected/CVPrint"));
+}
+
+// The lists of a case folder, as its command line names them.
+std::vector<std::string> CaseLists(const fs::path& caseDir) {
+  std::vector<std::string> lists;
+  for (const auto& a : ReadArgs(caseDir / "args")) {
+    if (fs::exists(caseDir / a)) lists.push_back((caseDir / a).string());
+  }
+  return lists;
+}
+
+// A finished sort tells on standard output what it read, the trays or sacks of each level and
+// where its files went; --quiet keeps it silent and changes nothing else.
+TEST(SortCommandSummary, TellsPiecesReceptaclesAndFiles) {
+  struct Case {
+    const char* folder;
+    std::string expected;  // "D" stands for the program directory
+  };
+  const Case cases[] = {
+      {"rnal_two_lists",
+       "Pieces read: 315\nPieces rejected: 2\nTrays: 4\n  5-digit: 1\n  3-digit: 2\n"
+       "  mixed adc: 1\nSort result: D/CVPrint\nSort key files: D/CVSort1.txt, D/CVSort2.txt\n"
+       "Printout: none\n"},
+      {"raf_merge",
+       "Pieces read: 315\nPieces rejected: 2\nSacks: 4\n  5-digit: 1\n  3-digit: 2\n"
+       "  mixed adc: 1\nSort result: D/CVPrint\nSort key files: D/CVSort1.txt\n"
+       "Printout: none\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort" / c.folder;
+    std::vector<std::string> args = {"sort"};
+    for (const auto& list : CaseLists(caseDir)) args.push_back(list);
+    const fs::path dir = ProgramDir(std::string("summary_") + c.folder, caseDir);
+    const corvant::ShellRun run = RunCli(dir, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string expected = c.expected;
+    for (auto at = expected.find("D/"); at != std::string::npos; at = expected.find("D/", at)) {
+      expected.replace(at, 1, dir.string());
+      at += dir.string().size();
+    }
+    EXPECT_EQ(run.out, expected);
+
+    args.insert(args.begin() + 1, "--quiet");
+    const fs::path quietDir = ProgramDir(std::string("summary_quiet_") + c.folder, caseDir);
+    const corvant::ShellRun quiet = RunCli(quietDir, args);
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(ReadFile(quietDir / "CVPrint"), ReadFile(caseDir / "expected/CVPrint"));
+  }
+}
+
+TEST(SortCommandSummary, NoSortKeyFilesWhenThePreferencesAskForNone) {
+  const fs::path caseDir = fs::path(CORVANT_SOURCE_DIR) / "tests/data/sort/rnal_tab";
+  const fs::path dir = ProgramDir("summary_no_keys", caseDir);
+  std::ofstream(dir / "tables/prefs.dat", std::ios::binary) << "\r\nf\r\nf\r\nt\r\nf\r\nt\r\n1\r\n";
+  const corvant::ShellRun run = RunCli(dir, {"sort", (caseDir / "list1.txt").string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nSort key files: none (the preferences ask for none)\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(fs::exists(dir / "CVSort1.txt"));
+}
+
+// The field dialog opens without a zip field when the proposal finds none ("78701 1234" is no
+// zip to it) and asks for help with it; a zip field given on the command line is that help.
+TEST(SortCommandUsage, ZipFieldGivenIsNotAskedFor) {
+  const fs::path dir = ProgramDir("zip_given", fs::path());
+  const fs::path list = dir / "list.txt";
+  std::ofstream(list, std::ios::binary) << "P1\t78701 1234\tTX\r\nP2\t78701 1234\tTX\r\n"
+                                           "P3\t78702 1234\tTX\r\n";
+  const std::string plea = "Corvant needs your help determining which field contains the zip";
+  const corvant::ShellRun given =
+      RunCli(dir, {"sort", "--yes", "--quiet", "--zip", "1", list.string()});
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(given.err.find(plea), std::string::npos) << given.err;
+  EXPECT_TRUE(fs::exists(dir / "CVPrint"));
+
+  fs::remove(dir / "CVPrint");
+  const corvant::ShellRun asked = RunCli(dir, {"sort", "--yes", list.string()});
+  EXPECT_EQ(asked.status, 1);
+  EXPECT_NE(asked.err.find("corvant-cli: information: " + plea), std::string::npos) << asked.err;
+  EXPECT_FALSE(fs::exists(dir / "CVPrint"));
 }
 
 }  // namespace

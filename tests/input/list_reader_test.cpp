@@ -208,6 +208,9 @@ TEST_F(LoadTest, FilesThatCannotBeOpened) {
   }
   EXPECT_EQ(CouldNotReadMessage("/some/dir/list.txt", kCommaDelimited),
             "Corvant could not read list.txt as an Ascii Comma-Delimited file.");
+  // No file name after the last "/": the path is named as given.
+  EXPECT_EQ(CouldNotReadMessage("/some/dir/", kCommaDelimited),
+            "Corvant could not read /some/dir/ as an Ascii Comma-Delimited file.");
 }
 
 TEST_F(LoadTest, CancellingTheFieldDialogAddsNothing) {

@@ -207,22 +207,22 @@ def main():
     sorted_case("rnal_two_lists", "RNAL", ["tab", "merge"], {"mailtype.dat": mailtype("0", "0")},
                 True, split=150)
     small = "P1\t78701\tTX\r\nP2\t78701\tTX\r\nP3\t78702\tTX\r\n"
-    question = ("information: After removing bad zips (if any), this mailing is too small for "
-                "bulk/presort rates. Do you want to sort it anyway?\n")
+    question = ("corvant-cli: information: After removing bad zips (if any), this mailing is "
+                "too small for bulk/presort rates. Do you want to sort it anyway?\n")
     refused_case("too_small", ["list1.txt"], {"list1.txt": small},
                  {"mailtype.dat": mailtype("0", "0")}, 3, question)
     refused_case("unreadable_list", ["list1.txt", "list2.txt"],
                  {"list1.txt": small, "list2.txt": "hello world\r\nagain\r\n"},
                  {"mailtype.dat": mailtype("0", "0")}, 1,
-                 "error: Corvant cannot read this kind of file.\n")
+                 "corvant-cli: Corvant cannot read this kind of file.\n")
     refused_case("tray_maximum_missing", ["--yes", "list1.txt"], {"list1.txt": small},
                  {"mailtype.dat": mailtype("1", "0", "1", "0")}, 1,
-                 question + "error: \"Maximum Pieces in a Full Tray\" must be filled in.\n")
+                 question + "corvant-cli: \"Maximum Pieces in a Full Tray\" must be filled in.\n")
     refused_case("mailer_zip_missing", ["--yes", "list1.txt"], {"list1.txt": small},
                  {"mailtype.dat": mailtype("0", "0"),
                   "mailer.dat": CRLF.join(["", "AUSTIN", "TX", "", "0"]) + CRLF}, 1,
-                 question + "error: Corvant needs the zip code of the mailer's home post office "
-                 "(Settings, Mailer Location) before it can sort.\n")
+                 question + "corvant-cli: Corvant needs the zip code of the mailer's home post "
+                 "office (Settings, Mailer Location) before it can sort.\n")
 
 
 if __name__ == "__main__":
