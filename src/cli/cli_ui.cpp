@@ -68,16 +68,13 @@ CliUi::~CliUi() = default;
 ProgressView& CliUi::Progress() { return *progress_; }
 
 MsgResult CliUi::Message(MsgKind kind, const std::string& text, MsgButtons buttons) {
-  // The field dialog asks for help with the zip field when it opens without one; a zip field
-  // given on the command line is the answer already.
-  const bool zipHelpAnswered = fields_.zip && text == VerifyDialogModel::kNeedZipHelp;
-  if (!zipHelpAnswered) {
-    const char* kindWord = "";
-    if (kind == MsgKind::Warning) kindWord = "warning: ";
-    if (kind == MsgKind::Information) kindWord = "information: ";
-    if (kind == MsgKind::Confirmation) kindWord = "question: ";
-    PrintError(kindWord + text);
-  }
+  // The field options go into the field dialog before it is activated (RunDialog), so it asks
+  // no help for a zip field the command line has named.
+  const char* kindWord = "";
+  if (kind == MsgKind::Warning) kindWord = "warning: ";
+  if (kind == MsgKind::Information) kindWord = "information: ";
+  if (kind == MsgKind::Confirmation) kindWord = "question: ";
+  PrintError(kindWord + text);
   if (kind == MsgKind::Error || kind == MsgKind::Warning) failed_ = true;
   switch (buttons) {
     case MsgButtons::Ok:
