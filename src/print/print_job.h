@@ -35,8 +35,10 @@ class PrintJob {
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  // Replaces the clock that dates the running header (tests pin it).
+  // Replaces the clock that dates the running header and the printouts (tests pin it).
   void SetDateSource(std::function<std::string()> today) { today_ = std::move(today); }
+  // Today's date as the printouts show it.
+  std::string Today() const { return today_(); }
 
   // The job skeleton: runs the print dialog, then for every copy one document whose pages
   // content() lays out. Returns false when the dialog was cancelled. The dialog is reset
