@@ -1,6 +1,7 @@
 #include "print/postage.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "common/convert.h"
@@ -9,12 +10,14 @@ namespace corvant {
 
 namespace {
 
-// The exact decimal expansion of |value| (a double has at most 1074 fraction digits).
+// The exact decimal expansion of |value| (a double has at most 1074 fraction digits), with a
+// point whatever the locale.
 std::string ExactDigits(double value) {
   if (value < 0) value = -value;
-  std::vector<char> buffer(1400);
-  const int n = std::snprintf(buffer.data(), buffer.size(), "%.1080f", value);
-  return std::string(buffer.data(), static_cast<std::size_t>(n));
+  char buffer[1500];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1080);
+  return std::string(buffer, result.ptr);
 }
 
 // Adds one unit in the last place of a text of digits (and at most one point).
@@ -173,7 +176,8 @@ std::string FormatSignificant(double value, int digits) {
   if (last < point) {
     // The kept digits end inside the integer part: the rest of it becomes zeros.
     out = exact.substr(0, last + 1);
-    const std::size_t next = last + 1;
+    std::size_t next = last + 1;
+    if (next < exact.size() && exact[next] == '.') ++next;
     if (next < exact.size() && exact[next] >= '5') out = IncrementDigits(out);
     out += std::string(point - last - 1, '0');
   } else {
@@ -236,9 +240,8 @@ float LineCharge(const std::string& rateText, int count, const std::string* piec
     whole = static_cast<long long>(v);
     upOneCent = v - truncated > 0.5;
   }
-  float charge = static_cast<float>(static_cast<double>(whole) / 100);
-  if (upOneCent) charge = static_cast<float>(static_cast<double>(charge) + 0.01);
-  return charge;
+  // The whole cents as the nearest float.
+  return static_cast<float>(static_cast<double>(whole + (upOneCent ? 1 : 0)) / 100);
 }
 
 double BreakEvenWeight(const Settings& settings) {
