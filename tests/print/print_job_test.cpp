@@ -125,9 +125,19 @@ TEST(PrintJobTest, PointsRoundHalvesToEven) {
     double points;
     int pixels;
   };
-  const Case cases[] = {{72, 238.5, 238},  {72, 237.5, 238}, {72, 15.48, 15},
-                        {72, 140.94, 141}, {300, 36, 150},   {300, 66, 275},
-                        {300, 3, 12},      {96, 3, 4},       {96, 1.5, 2}};
+  const Case cases[] = {{72, 238.5, 238},
+                        {72, 237.5, 238},
+                        {72, 15.48, 15},
+                        {72, 140.94, 141},
+                        {300, 36, 150},
+                        {300, 66, 275},
+                        {300, 3, 12},
+                        {96, 3, 4},
+                        {96, 1.5, 2},
+                        // The scale is a float: 189 x 4.1666665 is just below 787.5.
+                        {300, 189, 787},
+                        {300, 63, 262},
+                        {300, 15, 62}};
   for (const auto& c : cases) {
     ScriptedUi ui;
     RecordingPrinter printer(2550, 3300, c.resolution);

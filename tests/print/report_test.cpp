@@ -395,6 +395,7 @@ TEST(SortReportTest, PageRangeAndPreferences) {
     PrintChoice choice;
     const char* prefReport;
     bool summary, instructions, rejected;
+    std::string cancelOn = "";  // the page the "Printing" window shows when Cancel is clicked
   };
   const Case cases[] = {
       {"whole report", {1, 9999, 1}, "t", true, true, true},
@@ -402,6 +403,7 @@ TEST(SortReportTest, PageRangeAndPreferences) {
       {"no rejected list", {1, 9999, 1}, "f", true, true, false},
       {"from page 2", {2, 9999, 1}, "t", false, true, true},
       {"check box not exactly t", {1, 9999, 1}, "T", true, true, false},
+      {"cancelled on the summary page", {1, 9999, 2}, "t", true, false, false, "1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -409,7 +411,9 @@ TEST(SortReportTest, PageRangeAndPreferences) {
     f.settings.prefs[3] = c.prefReport;
     f.Zips(f.Package("5D 12201", f.Tray("ALBANY NY 12201")), 12201, 1, 10);
     f.Piece(-200012);
+    f.ui.cancelPrintingOnPage = c.cancelOn;
     ASSERT_TRUE(f.Print(true, c.choice));
+    EXPECT_EQ(f.printer.Documents(), 1);
     EXPECT_EQ(f.Find("Bulk Mail Sort Report").page != 0, c.summary);
     EXPECT_EQ(f.Find("Specific Traying").page != 0, c.instructions);
     EXPECT_EQ(f.Find("Rejected and Questionable").page != 0, c.rejected);
@@ -514,6 +518,23 @@ TEST(SummaryPageTest, VerificationPageEndsAfterTheZipCodeInformation) {
   EXPECT_EQ(f.Find("1/2/2026").x, (612 - 8 * 6) / 2 + 10);
   EXPECT_EQ(f.Find("Pieces rejected").page, 0);
   EXPECT_EQ(f.ui.printingPages.front(), "1");
+}
+
+TEST(SummaryPageTest, FlatsWithoutPoundRatesGetTheGeneralInstructions) {
+  ReportFixture f("RNAF");
+  f.settings.mailType = {"", "0", "0", "1", "0", "", "376", "500"};
+  f.Zips(f.Package("5D 12201", f.Tray("ALBANY NY 12201", "3/5-Digit")), 12201, 1, 43);
+  ASSERT_TRUE(f.Print(true));
+  const Drawn total = f.Find("Total - Part B (Carry to front of form.)");
+  const Drawn title = f.Find("General Instructions for Preparing Sacks and Packages:");
+  EXPECT_EQ(title.y, total.y + 28);
+  EXPECT_EQ(title.x, 36);
+  const Drawn first = f.Find("To comply with postal regulations");
+  EXPECT_EQ(first.y, title.y + 20);
+  EXPECT_EQ(first.x, 54);
+  EXPECT_EQ(f.Find("3.) The order of the pieces").y, first.y + 12 * 12);
+  EXPECT_EQ(f.Find("\"Applicable rate").page, 0);
+  EXPECT_EQ(f.Find("If Sacking, Based On:  125 pcs.").page, 1);
 }
 
 TEST(SummaryPageTest, ChartLinesAndTotalsDecimalAligned) {
