@@ -27,7 +27,7 @@ struct PrintJobKind {
 // Printouts draw only on GetCanvas(). That canvas measures and moves at all times but drops
 // every drawing call while the page being laid out lies before the chosen range or after the
 // job was stopped (range exhausted or Cancel), so pages outside the range are laid out in full,
-// with the same breaks and numbers, and never reach the paper.
+// with the same breaks and numbers, and never reach the paper. Outside Run nothing is drawn.
 class PrintJob {
  public:
   PrintJob(Ui& ui, Printer& printer, PrintDialogSettings& dialog);

@@ -229,8 +229,16 @@ TEST(ComputePostageTest, AutomationLettersByThePoundCountFiveAndThreeDigitTraysA
 
 TEST(ComputePostageTest, TotalWeightFigures) {
   const SortTables sort = Trays({{10000, "A", "None", "3/5-Digit"}}, "RNAF");
-  EXPECT_EQ(ComputePostage(sort, Pieces(10000, 0), ShippedRates("0", "0", "1", "3.5")).totalWeight,
-            "2187.5");
+  const Postage tenThousand =
+      ComputePostage(sort, Pieces(10000, 0), ShippedRates("0", "0", "1", "3.5"));
+  EXPECT_EQ(tenThousand.totalWeight, "2187.5");
+  EXPECT_EQ(tenThousand.lines[1].kind, "  plus");
+  EXPECT_EQ(tenThousand.lines[1].quantityText, "2187.5");
+  const SortTables thousand = Trays({{1000, "A", "None", "3/5-Digit"}}, "RNAF");
+  const Postage p = ComputePostage(thousand, Pieces(1000, 0), ShippedRates("0", "0", "1", "3.5"));
+  EXPECT_EQ(p.totalWeight, "218.75");
+  EXPECT_EQ(p.lines[1].quantityText, "218.75");
+  EXPECT_EQ(p.lines[1].charge, 148.09f);  // 218.75 x 0.677 = 148.09375
   EXPECT_EQ(ComputePostage(sort, Pieces(500, 8), ShippedRates("0", "0", "1", "3.3")).totalWeight,
             "101.47");
   const Postage notGiven = ComputePostage(sort, Pieces(500, 8), ShippedRates("0", "0", "0", ""));
