@@ -172,31 +172,13 @@ std::string FormatSignificant(double value, int digits) {
     if (last >= exact.size()) break;
     if (exact[last] != '.') ++kept;
   }
-  std::string out;
-  if (last < point) {
-    // The kept digits end inside the integer part: the rest of it becomes zeros.
-    out = exact.substr(0, last + 1);
-    std::size_t next = last + 1;
-    if (next < exact.size() && exact[next] == '.') ++next;
-    if (next < exact.size() && exact[next] >= '5') out = IncrementDigits(out);
-    out += std::string(point - last - 1, '0');
-  } else {
-    out = exact.substr(0, last + 1);
-    std::size_t next = last + 1;
-    if (next < exact.size() && exact[next] == '.') ++next;
-    if (next < exact.size() && exact[next] >= '5') out = IncrementDigits(out);
-  }
+  std::string out = exact.substr(0, last + 1);
+  std::size_t next = last + 1;
+  if (next < exact.size() && exact[next] == '.') ++next;
+  if (next < exact.size() && exact[next] >= '5') out = IncrementDigits(out);
+  // Kept digits that end inside the whole part: the rest of it becomes zeros.
+  if (last < point) out += std::string(point - last - 1, '0');
   out = DropTrailingZeros(out);
-  // Leading zeros of "0.0123" stay one; a carry into a new digit ("9.99" to "10.0") is fine.
-  const std::size_t nonZero = out.find_first_not_of('0');
-  if (nonZero == std::string::npos) {
-    out = "0";
-  } else if (out[nonZero] == '.') {
-    out = out.substr(nonZero - (nonZero > 0 ? 1 : 0));
-    if (out[0] == '.') out = "0" + out;
-  } else {
-    out = out.substr(nonZero);
-  }
   return (value < 0 ? "-" : "") + out;
 }
 
