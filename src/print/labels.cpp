@@ -208,32 +208,30 @@ void DrawReceptacleLabel(PrintJob& job, const LabelSources& src, int k, int plac
   const int y0 = canvas.PenPos().y;
   auto X = [&](double pt) { return x0 + job.Pt(pt); };
   auto Y = [&](double pt) { return y0 + job.Pt(pt); };
-  if (job.printOn) {
-    canvas.Rectangle(x0, y0, X(238.5), Y(sacks ? 69.12 : 140.94));
-    if (!sacks) {
-      UseLabelFont(canvas, src, fonts::kTrayLeft);
-      canvas.TextOut(X(15.48), Y(7), t.cityText);
-      canvas.TextOut(X(15.48), Y(22), t.contentText);
-      UseLabelFont(canvas, src, fonts::kTrayRight);
-      TextRightAligned(canvas, X(234), Y(7), t.codeText);
-      if (!t.thirdLine.empty()) TextRightAligned(canvas, X(234), Y(28), t.thirdLine);
-      DrawBarcode(job, t.barcodeDigits, X(15.48), Y(52));
-      if (src.sort.mailCode == "RAL" || src.sort.mailCode == "RAF") {
-        DrawAutomationMark(job, X(132.48), Y(104));
-      }
-      UseLabelFont(canvas, src, fonts::kTrayBottom);
-      canvas.TextOut(X(28.8), Y(114), t.barcodeDigits);
-      canvas.TextOut(X(162) - canvas.TextWidth(t.originLine) / 2, Y(114), t.originLine);
-    } else {
-      DrawBarcode(job, t.barcodeDigits, X(12.24), Y(10));
-      UseLabelFont(canvas, src, fonts::kSackLeft);
-      canvas.TextOut(X(105.84), Y(9), t.cityText);
-      canvas.TextOut(X(105.84), Y(22), t.contentText);
-      canvas.TextOut(X(105.84), Y(49), t.originLine);
-      UseLabelFont(canvas, src, fonts::kSackRight);
-      TextRightAligned(canvas, X(233.28), Y(9), t.codeText);
-      if (!t.thirdLine.empty()) TextRightAligned(canvas, X(233.28), Y(27), t.thirdLine);
+  canvas.Rectangle(x0, y0, X(238.5), Y(sacks ? 69.12 : 140.94));
+  if (!sacks) {
+    UseLabelFont(canvas, src, fonts::kTrayLeft);
+    canvas.TextOut(X(15.48), Y(7), t.cityText);
+    canvas.TextOut(X(15.48), Y(22), t.contentText);
+    UseLabelFont(canvas, src, fonts::kTrayRight);
+    TextRightAligned(canvas, X(234), Y(7), t.codeText);
+    if (!t.thirdLine.empty()) TextRightAligned(canvas, X(234), Y(28), t.thirdLine);
+    DrawBarcode(job, t.barcodeDigits, X(15.48), Y(52));
+    if (src.sort.mailCode == "RAL" || src.sort.mailCode == "RAF") {
+      DrawAutomationMark(job, X(132.48), Y(104));
     }
+    UseLabelFont(canvas, src, fonts::kTrayBottom);
+    canvas.TextOut(X(28.8), Y(114), t.barcodeDigits);
+    canvas.TextOut(X(162) - canvas.TextWidth(t.originLine) / 2, Y(114), t.originLine);
+  } else {
+    DrawBarcode(job, t.barcodeDigits, X(12.24), Y(10));
+    UseLabelFont(canvas, src, fonts::kSackLeft);
+    canvas.TextOut(X(105.84), Y(9), t.cityText);
+    canvas.TextOut(X(105.84), Y(22), t.contentText);
+    canvas.TextOut(X(105.84), Y(49), t.originLine);
+    UseLabelFont(canvas, src, fonts::kSackRight);
+    TextRightAligned(canvas, X(233.28), Y(9), t.codeText);
+    if (!t.thirdLine.empty()) TextRightAligned(canvas, X(233.28), Y(27), t.thirdLine);
   }
   canvas.SetFont(FontSpec{"Arial", 10});
   canvas.MoveTo(x0, Y(sacks ? 9 : 63));
@@ -243,32 +241,29 @@ void PrintLabels(PrintJob& job, const LabelSources& src) {
   const SortTables& sort = src.sort;
   const bool sacks = IsSackMail(sort.mailCode);
   job.mailCode = sort.mailCode;
-  job.sortReport = false;
-  PrintJobKind kind{sacks ? "Corvant Sack Labels" : "Corvant Tray Labels", 0, true};
+  PrintJobKind kind{sacks ? "Corvant Sack Labels" : "Corvant Tray Labels", 0, true, false};
   job.Run(kind, [&] {
     Canvas& canvas = job.GetCanvas();
     job.PageHeader("sacks");
     FontSpec font = canvas.Font();
     font.sizePt = 10;
     canvas.SetFont(font);
-    if (job.printOn) {
-      canvas.TextOut(job.Pt(54), job.Pt(72),
-                     sacks ? "Sack labels must be on white or manila paper of at least 70 pound "
-                             "weight."
-                           : "Tray labels must be on white or manila paper, between 80 and 100 "
-                             "pound weight.");
-      canvas.TextOut(job.Pt(54), job.Pt(90),
-                     "Tray and sack labels are not required to have barcodes until July 1, "
-                     "1997.");
-    }
+    canvas.TextOut(job.Pt(54), job.Pt(72),
+                   sacks ? "Sack labels must be on white or manila paper of at least 70 pound "
+                           "weight."
+                         : "Tray labels must be on white or manila paper, between 80 and 100 "
+                           "pound weight.");
+    canvas.TextOut(job.Pt(54), job.Pt(90),
+                   "Tray and sack labels are not required to have barcodes until July 1, "
+                   "1997.");
     canvas.MoveTo(job.Pt(54), job.Pt(126));
     int place = 1;
     const int rowHeight = job.Pt(sacks ? 90 : 162);
     const int fullTray =
         sacks ? 0 : SettingInt(src.settings.mailType, mailtype::kFullTrayThreshold);
-    for (int k = 1; k < sort.nextOutput && !job.stopPrint; ++k) {
+    for (int k = 1; k < sort.nextOutput && !job.Stopped(); ++k) {
       const int count = sort.outputs.at(static_cast<std::size_t>(k)).count;
-      for (int n = 0; n < count && !job.stopPrint;) {
+      for (int n = 0; n < count && !job.Stopped();) {
         // A cancelled or finished job ends here without drawing on the page it is leaving.
         if (!job.MakeRoom(canvas.PenPos().y, rowHeight, "sacks")) break;
         const Point start = canvas.PenPos();

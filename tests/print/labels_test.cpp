@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ struct LabelFixture {
   }
   bool Logged(const std::string& line) const {
     return std::find(Log().begin(), Log().end(), line) != Log().end();
+  }
+  // Lays out draw() as the content of a one-copy job on a printer of that resolution, from
+  // the page that choice gives.
+  void InJob(const std::function<void()>& draw, int resolution = 72, PrintChoice choice = {}) {
+    printer.Recording().SetResolution(resolution);
+    ui.printAnswers.push_back(choice);
+    job.Run(PrintJobKind{"Test", 1, true}, draw);
   }
 };
 
@@ -185,8 +193,7 @@ TEST(LabelTextTest, OriginLineByWhereTheMailIsEntered) {
 
 TEST(BarcodeTest, ElementsOfAKnownPair) {
   LabelFixture f;
-  f.job.ptScale = 1.0f;
-  DrawBarcode(f.job, "12", 10, 20);
+  f.InJob([&] { DrawBarcode(f.job, "12", 10, 20); });
   // Start NNNN; 1 as bars WNNNW interleaved with 2 as spaces NWNNW; stop WNN.
   const std::vector<std::string> expected = {
       "FillRect 10,20 11,72", "FillRect 12,20 13,72", "FillRect 14,20 17,72",
@@ -221,8 +228,7 @@ TEST(BarcodeTest, WidthsFollowTheRoundedElements) {
   };
   for (const auto& c : cases) {
     LabelFixture f;
-    f.job.ptScale = static_cast<float>(c.resolution) / 72.0f;
-    DrawBarcode(f.job, c.digits, 0, 0);
+    f.InJob([&] { DrawBarcode(f.job, c.digits, 0, 0); }, c.resolution);
     EXPECT_EQ(DrawnWidth(f.printer.Recording()), c.width) << c.resolution << " " << c.digits;
     EXPECT_EQ(BarcodeWidth(f.job, static_cast<int>(std::string(c.digits).size())), c.width);
   }
@@ -231,7 +237,7 @@ TEST(BarcodeTest, WidthsFollowTheRoundedElements) {
 TEST(BarcodeTest, TextThatIsNoEvenRunOfDigitsDrawsNoBars) {
   for (const char* text : {"123", "12A4", ""}) {
     LabelFixture f;
-    DrawBarcode(f.job, text, 0, 0);
+    f.InJob([&] { DrawBarcode(f.job, text, 0, 0); });
     EXPECT_TRUE(f.Lines("FillRect").empty()) << text;
   }
 }
@@ -251,8 +257,7 @@ TEST(BarcodeTest, DecodesBackToItsDigits) {
   for (int resolution : {72, 96, 300, 600}) {
     for (const char* digits : {"0123403307", "1220051501", "01500428", "9876543210"}) {
       LabelFixture f;
-      f.job.ptScale = static_cast<float>(resolution) / 72.0f;
-      DrawBarcode(f.job, digits, 5, 5);
+      f.InJob([&] { DrawBarcode(f.job, digits, 5, 5); }, resolution);
       EXPECT_EQ(DecodeRecordedBars(f.printer.Recording(), 2000), std::optional<std::string>(digits))
           << resolution;
     }
@@ -263,10 +268,10 @@ TEST(LabelLayoutTest, TrayLabelAtItsOffsets) {
   LabelFixture f;
   f.sort.mailCode = "RAL";
   f.Add("ALBANY NY 122", 300);
-  f.job.ptScale = 1.0f;
-  f.job.printOn = true;
-  f.printer.GetCanvas().MoveTo(0, 100);
-  DrawReceptacleLabel(f.job, f.Sources(), 1, 2);
+  f.InJob([&] {
+    f.job.GetCanvas().MoveTo(0, 100);
+    DrawReceptacleLabel(f.job, f.Sources(), 1, 2);
+  });
   auto& c = f.printer.Recording();
   // The recording canvas's characters are half the font's pixel height wide: 5 at 11 pt, 4 at 8.
   EXPECT_TRUE(f.Logged("Rectangle 306,100 544,241"));
@@ -289,10 +294,10 @@ TEST(LabelLayoutTest, SackLabelBarcodeEndsBeforeTheTextColumn) {
   LabelFixture f;
   f.sort.mailCode = "RNAF";
   f.Add("CENTRAL MA 015**013-015,017", 60);
-  f.job.ptScale = 1.0f;
-  f.job.printOn = true;
-  f.printer.GetCanvas().MoveTo(0, 126);
-  DrawReceptacleLabel(f.job, f.Sources(), 1, 1);
+  f.InJob([&] {
+    f.job.GetCanvas().MoveTo(0, 126);
+    DrawReceptacleLabel(f.job, f.Sources(), 1, 1);
+  });
   auto& c = f.printer.Recording();
   EXPECT_TRUE(f.Logged("Rectangle 54,126 292,195"));
   EXPECT_TRUE(f.Logged("TextOut 160,135 CENTRAL MA"));
@@ -310,9 +315,8 @@ TEST(LabelLayoutTest, NothingIsDrawnBeforeThePageRange) {
   LabelFixture f;
   f.sort.mailCode = "RAL";
   f.Add("ALBANY NY 122", 300);
-  f.job.ptScale = 1.0f;
-  f.job.printOn = false;
-  DrawReceptacleLabel(f.job, f.Sources(), 1, 1);
+  // Page 1 of a job printed from page 2.
+  f.InJob([&] { DrawReceptacleLabel(f.job, f.Sources(), 1, 1); }, 72, PrintChoice{2, 9999, 1});
   for (const char* kind : {"Rectangle", "TextOut", "FillRect", "Polygon"}) {
     EXPECT_TRUE(f.Lines(kind).empty()) << kind;
   }

@@ -26,10 +26,9 @@ struct PagedJob {
   bool Print(int pages, PrintJobKind kind = {"Test Document", 0, true}) {
     return job.Run(kind, [&] {
       job.PageHeader("Test List");
-      for (int p = 1; p <= pages && !job.stopPrint; ++p) {
+      for (int p = 1; p <= pages && !job.Stopped(); ++p) {
         if (p > 1 && !job.MakeRoom(0, printer.PageHeight() + 1, "Test List")) break;
-        if (job.printOn)
-          job.GetCanvas().TextOut(job.Pt(36), job.Pt(66), "body " + std::to_string(p));
+        job.GetCanvas().TextOut(job.Pt(36), job.Pt(66), "body " + std::to_string(p));
       }
     });
   }
@@ -94,7 +93,7 @@ TEST(PrintJobTest, CancelEndsTheJobAtTheNextPageBreak) {
   EXPECT_EQ(j.printer.Documents(), 1);
   EXPECT_EQ(j.ui.printingPages, (std::vector<std::string>{"1", "2"}));
   EXPECT_FALSE(j.ui.printingVisible);
-  EXPECT_TRUE(j.job.stopPrint);
+  EXPECT_TRUE(j.job.Stopped());
 }
 
 TEST(PrintJobTest, PrintingWindowFollowsThePagesAndClosesAfterEachCopy) {
@@ -109,7 +108,7 @@ TEST(PrintJobTest, PrintingWindowFollowsThePagesAndClosesAfterEachCopy) {
 TEST(PrintJobTest, HeaderAndBodyAtThreeHundredDotsPerInch) {
   PagedJob j;
   j.Print(1);
-  EXPECT_FLOAT_EQ(j.job.ptScale, 300.0f / 72.0f);
+  EXPECT_FLOAT_EQ(j.job.PtScale(), 300.0f / 72.0f);
   const std::string header = "Test List - 12/12/26 - Page 1";
   const int width = j.printer.Recording().TextWidth(header);  // the header's italic 12 pt
   const auto& log = j.printer.Recording().Log();
@@ -121,21 +120,31 @@ TEST(PrintJobTest, HeaderAndBodyAtThreeHundredDotsPerInch) {
 }
 
 TEST(PrintJobTest, PointsRoundHalvesToEven) {
-  ScriptedUi ui;
-  RecordingPrinter printer;
-  PrintDialogSettings dialog;
-  PrintJob job(ui, printer, dialog);
   struct Case {
-    float scale;
+    int resolution;
     double points;
     int pixels;
   };
-  const Case cases[] = {{1.0f, 238.5, 238},   {1.0f, 237.5, 238},     {1.0f, 15.48, 15},
-                        {1.0f, 140.94, 141},  {300.0f / 72, 36, 150}, {300.0f / 72, 66, 275},
-                        {300.0f / 72, 3, 12}, {96.0f / 72, 3, 4},     {96.0f / 72, 1.5, 2}};
+  const Case cases[] = {{72, 238.5, 238},
+                        {72, 237.5, 238},
+                        {72, 15.48, 15},
+                        {72, 140.94, 141},
+                        {300, 36, 150},
+                        {300, 66, 275},
+                        {300, 3, 12},
+                        {96, 3, 4},
+                        {96, 1.5, 2},
+                        // The scale is a float: 189 x 4.1666665 is just below 787.5.
+                        {300, 189, 787},
+                        {300, 63, 262},
+                        {300, 15, 62}};
   for (const auto& c : cases) {
-    job.ptScale = c.scale;
-    EXPECT_EQ(job.Pt(c.points), c.pixels) << c.scale << " x " << c.points;
+    ScriptedUi ui;
+    RecordingPrinter printer(2550, 3300, c.resolution);
+    PrintDialogSettings dialog;
+    PrintJob job(ui, printer, dialog);
+    EXPECT_FLOAT_EQ(job.PtScale(), static_cast<float>(c.resolution) / 72.0f);
+    EXPECT_EQ(job.Pt(c.points), c.pixels) << c.resolution << " x " << c.points;
   }
 }
 
@@ -156,6 +165,95 @@ TEST(PrintJobTest, DialogOffersTheFullRangeAndOneCopyAfterEveryJob) {
   EXPECT_FALSE(j.ui.printDialogs[3].pageNumbers);
   EXPECT_EQ(j.dialog, fresh);
   EXPECT_EQ(j.printer.Documents(), 4 + 1 + 2 + 1);
+}
+
+TEST(PrintJobTest, HeaderIsItalicAndTheBodyGoesOnRegularAfterABoldHeading) {
+  PagedJob j;
+  FontSpec after;
+  j.job.Run(PrintJobKind{"Test", 1, true}, [&] {
+    j.job.GetCanvas().SetFont(FontSpec{"Arial", 14, true, false});
+    j.printer.Recording().ClearLog();
+    j.job.PageHeader("Test List");
+    after = j.job.GetCanvas().Font();
+  });
+  const auto fonts = j.printer.Recording().LinesStartingWith("Font ");
+  ASSERT_EQ(fonts.size(), 2u);
+  EXPECT_EQ(fonts[0], "Font Arial 12 italic");
+  EXPECT_EQ(after, (FontSpec{"Arial", 14}));
+}
+
+TEST(PrintJobTest, CanvasDropsDrawingOutsideTheRangeButStillMovesThePen) {
+  struct Case {
+    const char* name;
+    PrintChoice choice;
+    bool stop;  // ask for more room than the last page of the range has
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"page in range", {1, 9999, 1}, false, true},
+      {"page before the range", {2, 9999, 1}, false, false},
+      {"after the range ended", {1, 1, 1}, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PagedJob j;
+    j.ui.printAnswers.push_back(c.choice);
+    Point afterText, afterLine;
+    j.job.Run(PrintJobKind{"Test", 1, true}, [&] {
+      Canvas& canvas = j.job.GetCanvas();
+      if (c.stop) {
+        EXPECT_FALSE(j.job.MakeRoom(0, j.printer.PageHeight() + 1, "Test List"));
+      }
+      j.printer.Recording().ClearLog();
+      canvas.TextOut(100, 200, "four");
+      afterText = canvas.PenPos();
+      canvas.LineTo(300, 400);
+      afterLine = canvas.PenPos();
+      canvas.Rectangle(1, 2, 3, 4);
+      canvas.FillRect(1, 2, 3, 4);
+      canvas.RoundRect(1, 2, 3, 4, 5, 6);
+      canvas.Polygon({{1, 2}, {3, 4}, {5, 6}});
+      canvas.StretchDraw(1, 2, 3, 4, "stamp.bmp");
+      EXPECT_EQ(canvas.TextWidth("four"), j.printer.Recording().TextWidth("four"));
+    });
+    EXPECT_EQ(afterText, (Point{100 + j.printer.Recording().TextWidth("four"), 200}));
+    EXPECT_EQ(afterLine, (Point{300, 400}));
+    for (const char* kind :
+         {"TextOut", "LineTo", "Rectangle", "FillRect", "RoundRect", "Polygon", "StretchDraw"}) {
+      EXPECT_EQ(j.printer.Recording().LinesStartingWith(kind).size(), c.drawn ? 1u : 0u) << kind;
+    }
+  }
+}
+
+TEST(PrintJobTest, PageTwoAfterAFirstPageWithoutHeader) {
+  struct Case {
+    PrintChoice choice;
+    std::vector<std::string> drawn;  // what the second page's start leaves in the log
+    bool stopped;
+  };
+  const std::string header = "Test List - 12/12/26 - Page 2";
+  const Case cases[] = {
+      {{1, 9999, 1}, {"NewPage", header}, false},
+      {{2, 9999, 1}, {header}, false},  // the undrawn first sheet is reused
+      {{3, 9999, 1}, {}, false},        // page 2 is laid out but not drawn
+      {{1, 1, 1}, {}, true},            // only the first page
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice.fromPage * 100 + c.choice.toPage);
+    PagedJob j;
+    j.ui.printAnswers.push_back(c.choice);
+    j.job.Run(PrintJobKind{"Test", 1, true}, [&] {
+      j.job.AnnounceFirstPage();
+      j.printer.Recording().ClearLog();
+      j.job.StartPageTwo("Test List");
+      EXPECT_EQ(j.job.Stopped(), c.stopped);
+      EXPECT_EQ(j.job.PageNumber(), c.stopped ? 1 : 2);
+    });
+    std::vector<std::string> drawn = j.Drawn();
+    drawn.pop_back();  // EndDoc
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(j.ui.printingPages.front(), "1");
+  }
 }
 
 }  // namespace

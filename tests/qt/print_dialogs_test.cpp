@@ -125,10 +125,10 @@ TEST(LabelPictureTest, BarcodeOfARenderedLabelReadsBackAtThreeHundredDpi) {
     ScriptedUi ui;
     PrintDialogSettings dialog;
     PrintJob job(ui, printer, dialog);
-    job.ptScale = 300.0f / 72.0f;
-    job.printOn = true;
-    printer.GetCanvas().MoveTo(0, 40);
-    DrawReceptacleLabel(job, LabelSources{sort, settings, tables}, 1, 1);
+    job.Run(PrintJobKind{"Test", 1, true}, [&] {
+      job.GetCanvas().MoveTo(0, 40);
+      DrawReceptacleLabel(job, LabelSources{sort, settings, tables}, 1, 1);
+    });
     const QImage picture = printer.Picture();
     const int y = 40 + job.Pt(c.barTopPt + 26);
     std::vector<bool> row;

@@ -1,4 +1,4 @@
-#include "app/memos.h"
+#include "print/memos.h"
 
 #include <gtest/gtest.h>
 
