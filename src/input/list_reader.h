@@ -10,7 +10,7 @@
 //
 // LoadMailingList asks ui.OpenFileName for the file (title "Select File To Sort" or "Select
 // File to Verify", proposed name "*.TXT"; answer the full path, or nothing to cancel), proposes
-// the zip, city, state and city-state fields and lets ui.VerifyFields run the field dialog on a
+// the zip, city, state and city-state fields and lets ui.RunDialog run the field dialog on a
 // VerifyDialogModel (input/verify_dialog_model.h; a Ui without a person sets the model's field
 // numbers and answers true, or false to refuse the list). Every message goes through
 // ui.Message. It returns the file name, or the empty text when nothing was added; then the
