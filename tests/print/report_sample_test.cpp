@@ -97,7 +97,7 @@ TEST_P(SampleReportTest, EveryPageAsWrittenDown) {
     state.settings.mailType[line] = expected.mailTypeLines[static_cast<std::size_t>(line - 1)];
   }
   ui.openAnswers.push_back(std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt");
-  ui.verifyFields = [](VerifyDialogModel&) { return true; };
+  ui.answerDialogs = PressOk();  // the fields as proposed
 
   RecordingPrinter printer(2550, 3300, 300);
   SortSteps steps;
