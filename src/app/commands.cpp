@@ -4,6 +4,7 @@
 #include "common/file_io.h"
 #include "presort/sort_result.h"
 #include "print/labels.h"
+#include "print/report.h"
 #include "settings/rate_dialogs.h"
 
 namespace corvant {
@@ -18,6 +19,16 @@ void PntLabelsClick(AppState& state, Ui& ui) {
   if (LoadSortResult(ui, SortResultMode::Labels, state.programDir, state.pieces, state.sort)) {
     PrintJob job(ui, ui.GetPrinter(), state.printDialog);
     PrintLabels(job, LabelSources{state.sort, state.settings, state.tables});
+  }
+  ResetSortTables(state, ui);
+}
+
+void ReprintClick(AppState& state, Ui& ui) {
+  if (LoadSortResult(ui, SortResultMode::Complete, state.programDir, state.pieces, state.sort)) {
+    PrintJob job(ui, ui.GetPrinter(), state.printDialog);
+    PrintReport(job,
+                ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
+                true);
   }
   ResetSortTables(state, ui);
 }
@@ -48,6 +59,7 @@ const std::vector<MenuCommand>& MenuCommands() {
   static const std::vector<MenuCommand> commands = {
       {"PageSetup", PageSetupClick},
       {"PntLabels", PntLabelsClick},
+      {"Reprint", ReprintClick},
       {"Exit", ExitClick, false},
       {"RegularRates", RegularRatesClick},
       {"NonprofitRates", NonprofitRatesClick},

@@ -16,6 +16,8 @@ namespace corvant {
 void PageSetupClick(AppState& state, Ui& ui);
 // The labels of the saved sort result on the program's printer, then the run reset.
 void PntLabelsClick(AppState& state, Ui& ui);
+// The sort report of the saved sort result on the program's printer, then the run reset.
+void ReprintClick(AppState& state, Ui& ui);
 void ExitClick(AppState& state, Ui& ui);
 // Rates menu: the three rate dialogs of the block in turn, each confirmed dialog's boxes kept
 // in the rate list, ending at the first Cancel; then rates.dat is written whole from the list.

@@ -122,7 +122,7 @@ TEST(MainWindowTest, MenuHasEveryItemInOrderWithShortcutsSeparatorsAndOnlyBuiltC
       {"&File", "", true},
       {"&File / Page Setup", "", true},
       {"&File / Print Tray and Sack Labels", "Ctrl+P", true},
-      {"&File / Reprint Last Sort Report", "", false},
+      {"&File / Reprint Last Sort Report", "", true},
       {"&File / -", "", true},
       {"&File / E&xit", "Ctrl+E", true},
       {"&Sort", "", true},

@@ -140,6 +140,8 @@ void TMainWindow::AttachCommand(const QString& name, std::function<void()> handl
   if (action == nullptr) action = findChild<QAction*>(name);
   Q_ASSERT(action != nullptr);
   if (action == nullptr) return;
+  // One command per item: a later one (a test's stand-in) takes the place of the first.
+  disconnect(action, &QAction::triggered, nullptr, nullptr);
   connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
   if (commandsDisabled_) {
     enabledBeforeCommand_[action] = true;
