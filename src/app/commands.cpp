@@ -26,9 +26,9 @@ void PntLabelsClick(AppState& state, Ui& ui) {
 void ReprintClick(AppState& state, Ui& ui) {
   if (LoadSortResult(ui, SortResultMode::Complete, state.programDir, state.pieces, state.sort)) {
     PrintJob job(ui, ui.GetPrinter(), state.printDialog);
-    PrintReport(job,
-                ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
-                true);
+    PrintReport(
+        job, ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
+        true);
   }
   ResetSortTables(state, ui);
 }
@@ -57,16 +57,11 @@ void HelpKeyClick(AppState& /*state*/, Ui& ui) { ui.ShowHelpTopic(1); }
 
 const std::vector<MenuCommand>& MenuCommands() {
   static const std::vector<MenuCommand> commands = {
-      {"PageSetup", PageSetupClick},
-      {"PntLabels", PntLabelsClick},
-      {"Reprint", ReprintClick},
-      {"Exit", ExitClick, false},
-      {"RegularRates", RegularRatesClick},
-      {"NonprofitRates", NonprofitRatesClick},
-      {"Contents1", Contents1Click},
-      {"TopicSearch1", TopicSearch1Click},
-      {"About1", About1Click, false},
-      {"HelpKey", HelpKeyClick, false},
+      {"PageSetup", PageSetupClick},       {"PntLabels", PntLabelsClick},
+      {"Reprint", ReprintClick},           {"Exit", ExitClick, false},
+      {"RegularRates", RegularRatesClick}, {"NonprofitRates", NonprofitRatesClick},
+      {"Contents1", Contents1Click},       {"TopicSearch1", TopicSearch1Click},
+      {"About1", About1Click, false},      {"HelpKey", HelpKeyClick, false},
   };
   return commands;
 }

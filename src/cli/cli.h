@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+namespace corvant {
+struct AppState;
+class Ui;
+struct PrintDialogSettings;
+}  // namespace corvant
+
 namespace corvant::cli {
 
 // Exit statuses of corvant-cli.
@@ -64,6 +70,13 @@ int CheckTablesCommand(const CommandContext& ctx);
 int SortCommand(const CommandContext& ctx);
 int VerifyCommand(const CommandContext& ctx);
 int LabelsCommand(const CommandContext& ctx);
+int ReprintCommand(const CommandContext& ctx);
+
+// A printout command: the data loaded, --output FILE.pdf as the printer and --pages as the
+// print dialog's range, the menu command run in the command frame.
+int PrintToPdf(const CommandContext& ctx, const char* name, void (*command)(AppState&, Ui&));
+// --pages A-B (or A) as the print dialog's range; all pages without the option.
+PrintDialogSettings PagesOption(const CommandContext& ctx);
 
 // Runs corvant-cli on its command line (argv[0] is the program); returns the exit status.
 int Main(int argc, char** argv);

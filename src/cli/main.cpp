@@ -55,6 +55,15 @@ const std::vector<Command>& Commands() {
        "",
        "",
        LabelsCommand},
+      {"reprint",
+       "prints the sort report of the last sort to a PDF",
+       {
+           {"output", "FILE.pdf", "the PDF to write", true},
+           {"pages", "A-B", "only pages A to B, or only page A (pages count from 1)"},
+       },
+       "",
+       "",
+       ReprintCommand},
   };
   return commands;
 }

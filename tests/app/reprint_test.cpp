@@ -31,10 +31,9 @@ struct SortedSample {
     steps.afterList = [](int) { return AfterList::StartSorting; };
     steps.afterPresort = [&] {
       PrintJob job(sortUi, sortUi.GetPrinter(), state.printDialog);
-      PrintReport(job,
-                  ReportSources{state.sort, state.pieces, state.settings, state.tables,
-                                state.dataDir},
-                  true);
+      PrintReport(
+          job, ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
+          true);
     };
     EXPECT_EQ(SortLists(state, sortUi, steps), SortOutcome::Sorted);
   }

@@ -1,4 +1,4 @@
-// corvant-cli labels: the tray and sack labels of the saved sort result, as a PDF.
+// corvant-cli labels and reprint: printouts of the saved sort result, as a PDF.
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
@@ -31,14 +31,21 @@ bool ParsePages(const std::string& text, PrintDialogSettings& dialog) {
 
 }  // namespace
 
-int LabelsCommand(const CommandContext& ctx) {
-  if (!ctx.args.empty()) throw UsageError("labels takes no argument \"" + ctx.args[0] + "\"");
-  const std::string output = ctx.Value("output");
-  if (output.empty()) throw UsageError("--output needs a file name");
+PrintDialogSettings PagesOption(const CommandContext& ctx) {
   PrintDialogSettings dialog;
   if (ctx.Has("pages") && !ParsePages(ctx.Value("pages"), dialog)) {
     throw UsageError("--pages takes A-B or A, pages 1 to " + IntToStr(dialog.maxPage));
   }
+  return dialog;
+}
+
+int PrintToPdf(const CommandContext& ctx, const char* name, void (*command)(AppState&, Ui&)) {
+  if (!ctx.args.empty()) {
+    throw UsageError(std::string(name) + " takes no argument \"" + ctx.args[0] + "\"");
+  }
+  const std::string output = ctx.Value("output");
+  if (output.empty()) throw UsageError("--output needs a file name");
+  const PrintDialogSettings dialog = PagesOption(ctx);
 
   HeadlessGui gui;
   CliUi ui({}, {}, false);
@@ -47,8 +54,12 @@ int LabelsCommand(const CommandContext& ctx) {
   state.printDialog = dialog;
   PdfPrinter printer(output);
   ui.SetPrinter(&printer);
-  RunCommand(state, ui, [&] { PntLabelsClick(state, ui); });
+  RunCommand(state, ui, [&] { command(state, ui); });
   return ui.Failed() ? kExitMessage : kExitDone;
 }
+
+int LabelsCommand(const CommandContext& ctx) { return PrintToPdf(ctx, "labels", PntLabelsClick); }
+
+int ReprintCommand(const CommandContext& ctx) { return PrintToPdf(ctx, "reprint", ReprintClick); }
 
 }  // namespace corvant::cli
