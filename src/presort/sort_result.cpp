@@ -1,5 +1,6 @@
 #include "presort/sort_result.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "common/convert.h"
@@ -11,6 +12,7 @@ namespace corvant {
 namespace {
 
 constexpr int kSpecialCode = 100000;
+constexpr int kAnyInt = 2147483647;
 
 // Reads the saved result line by line; a missing line or a bad number ends the reading with a
 // message that names the file and the line.
@@ -47,6 +49,29 @@ class ResultReader {
     return static_cast<int>(value);
   }
 
+  // The code of a rejected or questionable piece: 100000 or more, with its sign.
+  int SpecialCode() {
+    const int code = Number(-kAnyInt, kAnyInt);
+    if (code > -kSpecialCode && code < kSpecialCode) {
+      throw Damaged{"Line " + IntToStr(line_) + " of the saved sort result " + path_ + " holds " +
+                    IntToStr(code) + ", which is out of range."};
+    }
+    return code;
+  }
+
+  // Everything was read: no line may follow, and the last one must have its line end (a file
+  // cut inside its last number would read as a shorter number).
+  void AtEnd(const std::string& content) {
+    if (line_ < lines_.Count()) {
+      throw Damaged{"The saved sort result " + path_ + " goes on past its end: line " +
+                    IntToStr(line_ + 1) + " should not be there."};
+    }
+    if (!content.empty() && content.back() != '\n' && content.back() != '\r') {
+      throw Damaged{"The saved sort result " + path_ + " ends early: line " + IntToStr(line_) +
+                    " has no line end."};
+    }
+  }
+
   int LineNumber() const { return line_; }
 
  private:
@@ -54,8 +79,6 @@ class ResultReader {
   TextList lines_;
   int line_ = 0;
 };
-
-constexpr long long kAnyInt = 2147483647;
 
 }  // namespace
 
@@ -140,7 +163,8 @@ bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, 
   }
   ui.SetBusyCursor(true);
   try {
-    ResultReader in(path, TextList::ReadFile(path));
+    const std::string content = ReadWholeFile(path);
+    ResultReader in(path, TextList::FromText(content));
     pieces.currentListNumber = in.Number(0, kMaxLists);
     pieces.piecesRead = in.Number(0, kMaxPieces);
     pieces.piecesRejected = in.Number(0, pieces.piecesRead);
@@ -150,47 +174,54 @@ bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, 
     sort.nextContainer = in.Number(1, kAnyInt);
     sort.nextOutput = in.Number(1, kAnyInt);
     pieces.zips.assign(static_cast<std::size_t>(pieces.piecesRead) + 1, 0);
+    // A count of pieces can be no more than the pieces read.
+    const int maxCount = pieces.piecesRead;
 
     for (int i = 1; i < sort.nextOutput; ++i) {
       Receptacle o;
       o.destination = in.Text();
-      o.count = in.Number(-kAnyInt, kAnyInt);
+      o.count = in.Number(0, maxCount);
       o.entry = in.Text();
       o.rate = in.Text();
       sort.outputs.push_back(o);
     }
-    if (mode == SortResultMode::Complete) {
-      for (int c = 1; c < sort.nextContainer; ++c) {
-        Container k;
-        k.label = in.Text();
-        k.count = in.Number(-kAnyInt, kAnyInt);
-        k.output = in.Number(-kAnyInt, kAnyInt);
-        sort.containers.push_back(k);
-      }
-      for (int r = 1; r <= sort.zipRowCount; ++r) {
-        ZipRow row;
-        row.zip = in.Number(-kAnyInt, kAnyInt);
-        row.count = in.Number(-kAnyInt, kAnyInt);
-        row.container = in.Number(-kAnyInt, kAnyInt);
-        sort.zipRows.push_back(row);
-      }
-      for (int k = 1; k <= pieces.currentListNumber; ++k) {
-        pieces.listEnds[static_cast<std::size_t>(k)] = in.Number(0, kMaxPieces);
-      }
-      const int specials = in.Number(0, pieces.piecesRead);
-      for (int n = 0; n < specials; ++n) {
-        const int g = in.Number(1, pieces.currentListNumber);
-        const int p = in.Number(1, kMaxPieces);
-        long long line = p;
-        for (int k = 1; k < g; ++k) line += pieces.listEnds[static_cast<std::size_t>(k)];
-        if (line > pieces.piecesRead) {
-          throw ResultReader::Damaged{"Line " + IntToStr(in.LineNumber()) +
-                                      " of the saved sort result " + path +
-                                      " places a piece beyond the last piece."};
-        }
-        pieces.zips[static_cast<std::size_t>(line)] = in.Number(-kAnyInt, kAnyInt);
-      }
+    // The labels need only the header and the receptacles, but the rest is read and checked
+    // all the same: a file damaged anywhere prints nothing.
+    const bool complete = mode == SortResultMode::Complete;
+    for (int c = 1; c < sort.nextContainer; ++c) {
+      Container k;
+      k.label = in.Text();
+      k.count = in.Number(0, maxCount);
+      k.output = in.Number(-kAnyInt, kAnyInt);
+      if (complete) sort.containers.push_back(k);
     }
+    for (int r = 1; r <= sort.zipRowCount; ++r) {
+      ZipRow row;
+      row.zip = in.Number(-kAnyInt, kAnyInt);
+      row.count = in.Number(0, maxCount);
+      row.container = in.Number(-kAnyInt, kAnyInt);
+      if (complete) sort.zipRows.push_back(row);
+    }
+    std::array<int, kMaxLists + 1> listEnds{};
+    for (int k = 1; k <= pieces.currentListNumber; ++k) {
+      listEnds[static_cast<std::size_t>(k)] = in.Number(0, kMaxPieces);
+    }
+    const int specials = in.Number(0, pieces.piecesRead);
+    for (int n = 0; n < specials; ++n) {
+      const int g = in.Number(1, pieces.currentListNumber);
+      const int p = in.Number(1, kMaxPieces);
+      long long line = p;
+      for (int k = 1; k < g; ++k) line += listEnds[static_cast<std::size_t>(k)];
+      if (line > pieces.piecesRead) {
+        throw ResultReader::Damaged{"Line " + IntToStr(in.LineNumber()) +
+                                    " of the saved sort result " + path +
+                                    " places a piece beyond the last piece."};
+      }
+      const int code = in.SpecialCode();
+      if (complete) pieces.zips[static_cast<std::size_t>(line)] = code;
+    }
+    in.AtEnd(content);
+    if (complete) pieces.listEnds = listEnds;
   } catch (const ResultReader::Damaged& damaged) {
     pieces.Reset();
     sort.Reset();

@@ -124,7 +124,7 @@ TEST(LabelsCliTest, PageRange) {
   std::string saved = "1\r\n9000\r\n0\r\nRNAL\r\nSTD LTRS\r\n0\r\n1\r\n25\r\n";
   for (int i = 0; i < 24; ++i)
     saved += "AUSTIN TX 787" + std::to_string(10 + i) + "\r\n376\r\nNone\r\nBasic\r\n";
-  saved += "0\r\n";
+  saved += "9000\r\n0\r\n";  // the one list's end, no special pieces
   for (const Case& c : {Case{"", 3}, Case{"--pages 2-3", 2}, Case{"--pages 3-9999", 1},
                         Case{"--pages 1-1", 1}, Case{"--pages 2", 1}}) {
     LabelDir d(nullptr);

@@ -119,10 +119,11 @@ TEST_F(BadProgramDirTest, DamagedResultIsToldAndLeavesTablesReset) {
        "Line 10 of the saved sort result PATH is not a number: \"1O\"."},
       {"letters for a zip", with(19, "O1302"), SortResultMode::Complete,
        "Line 19 of the saved sort result PATH is not a number: \"O1302\"."},
+      // Read on as receptacles or zip rows, the special piece's code is a count below 0.
       {"more receptacles than lines", with(8, "40"), SortResultMode::Labels,
-       "The saved sort result PATH ends early: line 30 is missing."},
+       "Line 26 of the saved sort result PATH holds -201301, which is out of range."},
       {"more zip rows than lines", with(6, "9"), SortResultMode::Complete,
-       "The saved sort result PATH ends early: line 30 is missing."},
+       "Line 26 of the saved sort result PATH holds -201301, which is out of range."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

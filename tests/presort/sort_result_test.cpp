@@ -246,6 +246,82 @@ TEST(SortResultTest, DamagedFile) {
   }
 }
 
+// Damage that still parses line by line: counts no sort can make, a code cut short, lines
+// past the end, a last line without its line end. Both modes read the whole file, so the labels
+// refuse it as the report does.
+TEST(SortResultTest, DamageFoundInBothModes) {
+  PresortFixture f("RNAL");
+  SmallSort(f);
+  const std::string dir = ScratchDir("damage_both");
+  SaveSortResult(f.pieces, f.sort, dir);
+  const std::string path = JoinPath(dir, "CVPrint");
+  const std::string good = ReadWholeFile(path);
+  ASSERT_EQ(good.substr(good.size() - 9), "-401201\r\n");  // line 49, the last code
+  const TextList goodLines = TextList::FromText(good);
+  const auto with = [&](int line, const char* text) {
+    TextList lines = goodLines;
+    lines[line - 1] = text;
+    return lines.ToText();
+  };
+  const auto outOfRange = [&](int line, const std::string& text) {
+    return "Line " + IntToStr(line) + " of the saved sort result " + path + " holds " + text +
+           ", which is out of range.";
+  };
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"tray count above the pieces read", with(10, "9999"), outOfRange(10, "9999")},
+      {"tray count below 0", with(14, "-8"), outOfRange(14, "-8")},
+      {"package count above the pieces read", with(18, "15"), outOfRange(18, "15")},
+      {"zip row count below 0", with(27, "-6"), outOfRange(27, "-6")},
+      {"zip row bit-flipped to letters", with(26, "1Z01"),
+       "Line 26 of the saved sort result " + path + " is not a number: \"1Z01\"."},
+      {"special code below 100000", with(49, "99999"), outOfRange(49, "99999")},
+      {"cut inside the last code", good.substr(0, good.size() - 5),
+       outOfRange(49, "-401")},
+      {"last line without its line end", good.substr(0, good.size() - 2),
+       "The saved sort result " + path + " ends early: line 49 has no line end."},
+      {"a line after the last triple", good + "301201\r\n",
+       "The saved sort result " + path + " goes on past its end: line 50 should not be there."},
+      {"an empty line after the last triple", good + "\r\n",
+       "The saved sort result " + path + " goes on past its end: line 50 should not be there."},
+      {"cut among the zip rows", good.substr(0, good.find("1302\r\n")),
+       "The saved sort result " + path + " ends early: line 32 is missing."},
+  };
+  for (const Case& c : cases) {
+    for (SortResultMode mode : {SortResultMode::Labels, SortResultMode::Complete}) {
+      SCOPED_TRACE(std::string(c.name) +
+                   (mode == SortResultMode::Labels ? " (labels)" : " (complete)"));
+      WriteFileAtomic(path, c.content);
+      PieceStore pieces;
+      SortTables sort;
+      ScriptedUi ui;
+      EXPECT_FALSE(LoadSortResult(ui, mode, dir, pieces, sort));
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, c.message);
+      EXPECT_EQ(ui.messages[0].kind, MsgKind::Error);
+      EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Cancel);
+      EXPECT_EQ(sort, SortTables{});
+      EXPECT_EQ(pieces.zips, std::vector<int>{0});
+      EXPECT_FALSE(ui.busy);
+    }
+  }
+  // The file as written, and with a lone CR for its last line end, reads in both modes.
+  for (const std::string& content : {good, good.substr(0, good.size() - 1)}) {
+    WriteFileAtomic(path, content);
+    for (SortResultMode mode : {SortResultMode::Labels, SortResultMode::Complete}) {
+      PieceStore pieces;
+      SortTables sort;
+      ScriptedUi ui;
+      EXPECT_TRUE(LoadSortResult(ui, mode, dir, pieces, sort));
+      EXPECT_TRUE(ui.messages.empty());
+    }
+  }
+}
+
 TEST(SortResultTest, SaveReplacesTheOldFileWhole) {
   PresortFixture f("RNAL");
   SmallSort(f);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "common/canvas.h"
@@ -11,8 +13,21 @@
 
 namespace corvant {
 
+// A document that ended with no page drawn: every page lay outside the chosen range.
+class EmptyPrintoutError : public std::runtime_error {
+ public:
+  explicit EmptyPrintoutError(const std::string& path)
+      : std::runtime_error("The printout has no pages in that range; nothing was written to " +
+                           path + ".") {}
+};
+
 // A printer that writes a PDF file without any display: US Letter portrait, the whole sheet
 // printable, 300 dots per inch, so the pages come out the same on every machine.
+//
+// The document goes to a temporary file beside the target ("<name>.tmp<pid>", as every other
+// file of the program is written) that replaces the target only when the whole document was
+// written; an aborted or failed document leaves an earlier file of that name as it was. A
+// target that is no regular file (a device, a pipe) is written in place.
 class PdfPrinter : public Printer {
  public:
   static constexpr int kResolution = 300;
@@ -20,15 +35,20 @@ class PdfPrinter : public Printer {
   static constexpr int kPageHeight = 3300;  // 11 in
 
   explicit PdfPrinter(std::string path);
+  // An unfinished document is dropped.
   ~PdfPrinter() override;
 
   // Pages begun in the last document.
   int Pages() const { return pages_; }
+  // Pages of the last document with anything drawn on them.
+  int DrawnPages() const { return drawnPages_; }
 
   void SetDocTitle(const std::string& title) override { title_ = title; }
   // Throws FileError when the file cannot be written.
   void BeginDoc() override;
   void NewPage() override;
+  // Puts the finished file in place. Throws FileError when it cannot be written whole, and
+  // EmptyPrintoutError, writing nothing, when no page was drawn.
   void EndDoc() override;
   void Abort() override;
   int PageWidth() const override { return kPageWidth; }
@@ -38,16 +58,61 @@ class PdfPrinter : public Printer {
   Canvas& GetCanvas() override { return canvas_; }
 
  private:
+  // A QtCanvas that notes whether anything was drawn on the current page.
+  class MarkingCanvas : public QtCanvas {
+   public:
+    using QtCanvas::QtCanvas;
+    bool drawn = false;
+    void TextOut(int x, int y, const std::string& text) override {
+      drawn = true;
+      QtCanvas::TextOut(x, y, text);
+    }
+    void LineTo(int x, int y) override {
+      drawn = true;
+      QtCanvas::LineTo(x, y);
+    }
+    void Rectangle(int x1, int y1, int x2, int y2) override {
+      drawn = true;
+      QtCanvas::Rectangle(x1, y1, x2, y2);
+    }
+    void FillRect(int x1, int y1, int x2, int y2) override {
+      drawn = true;
+      QtCanvas::FillRect(x1, y1, x2, y2);
+    }
+    void RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipseH) override {
+      drawn = true;
+      QtCanvas::RoundRect(x1, y1, x2, y2, ellipseW, ellipseH);
+    }
+    void Polygon(const std::vector<Point>& points) override {
+      drawn = true;
+      QtCanvas::Polygon(points);
+    }
+    void StretchDraw(int x1, int y1, int x2, int y2, const std::string& bitmapPath) override {
+      drawn = true;
+      QtCanvas::StretchDraw(x1, y1, x2, y2, bitmapPath);
+    }
+  };
+
+  // Counts the current page if something was drawn on it.
+  void CountPage();
+  // Ends the painter and closes the file, removing a temporary one.
+  void Discard();
+  [[noreturn]] void Fail(const std::string& why);
+
   std::string path_;
   std::string title_;
+  std::string written_;  // the file being written: a temporary one, or path_ itself
+  std::unique_ptr<QFile> file_;
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
-  QtCanvas canvas_;
+  MarkingCanvas canvas_;
   int pages_ = 0;
+  int drawnPages_ = 0;
 };
 
-// Makes sure a QGuiApplication exists, for the fonts and the PDF output, on the offscreen
-// platform unless another one is asked for, so no display is needed.
+// Makes sure a QGuiApplication exists, for the fonts and the PDF output: always on the
+// offscreen platform with its own theme, whatever the environment asks for, so no display,
+// desktop theme or session bus is needed and nothing but the program's messages is printed.
 class HeadlessGui {
  public:
   HeadlessGui();
@@ -56,9 +121,12 @@ class HeadlessGui {
   HeadlessGui& operator=(const HeadlessGui&) = delete;
 
  private:
-  int argc_ = 1;
   char name_[12] = "corvant-cli";
-  char* argv_[2] = {name_, nullptr};
+  char platformOption_[10] = "-platform";
+  char themeOption_[15] = "-platformtheme";
+  char offscreen_[10] = "offscreen";
+  int argc_ = 5;
+  char* argv_[6] = {name_, platformOption_, offscreen_, themeOption_, offscreen_, nullptr};
   std::unique_ptr<QGuiApplication> app_;
 };
 
