@@ -123,6 +123,7 @@ TEST(MainWindowTest, MenuHasEveryItemInOrderWithShortcutsSeparatorsAndOnlyBuiltC
       {"&File / Page Setup", "", true},
       {"&File / Print Tray and Sack Labels", "Ctrl+P", true},
       {"&File / Reprint Last Sort Report", "", true},
+      {"&File / Pre&view Before Printing", "", true},
       {"&File / -", "", true},
       {"&File / E&xit", "Ctrl+E", true},
       {"&Sort", "", true},

@@ -8,6 +8,7 @@
 #include "app/load_tables.h"
 #include "qt/gui/help_window.h"
 #include "qt/gui/main_window.h"
+#include "qt/gui/print_preview.h"
 #include "qt/gui/welcome_dialog.h"
 
 namespace corvant {
@@ -65,6 +66,7 @@ void CorvantApp::AttachCommands() {
     main_->AttachCommand(QLatin1String(command.item),
                          [this, &command] { RunMenuCommand(state_, ui_, command); });
   }
+  AttachPreviewChoice(*main_);
 }
 
 void CorvantApp::ShowAboutBox() {

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <stdexcept>
 
+#include "qt/gui/print_preview.h"
 #include "qt/gui/print_window.h"
 #include "qt/gui/qt_ui.h"
 
@@ -11,6 +12,8 @@ namespace corvant {
 bool QtUi::RunPrintDialog(PrintDialogSettings& settings) {
   // Unattended (tests), the job prints as the settings stand.
   if (unattended_ || printer_ == nullptr) return true;
+  // With the preview chosen, the range and the copies are chosen when printing from it.
+  if (PreviewBeforePrinting()) return true;
   ArrowCursorScope arrow;
   return RunQtPrintDialog(*printer_, settings, parent_);
 }
@@ -29,10 +32,19 @@ void QtUi::ClosePrintingWindow() {
 void QtUi::SetPrinter(QPrinter* printer) {
   printer_ = printer;
   desktopPrinter_ = printer != nullptr ? std::make_unique<DesktopPrinter>(*printer) : nullptr;
+  previewPrinter_.reset();
 }
 
 Printer& QtUi::GetPrinter() {
   if (!desktopPrinter_) throw std::logic_error("the desktop program has no printer");
+  // With the preview chosen, the job lays its pages out for the preview of the same printer.
+  if (PreviewBeforePrinting()) {
+    if (!previewPrinter_) {
+      previewPrinter_ = std::make_unique<PreviewPrinter>(*printer_, parent_,
+                                                         [this] { ClosePrintingWindow(); });
+    }
+    return *previewPrinter_;
+  }
   return *desktopPrinter_;
 }
 

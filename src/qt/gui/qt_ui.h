@@ -117,6 +117,7 @@ class QtUi : public Ui {
   std::vector<FileDialogOptions> fileDialogs_;
   QPrinter* printer_ = nullptr;
   std::unique_ptr<Printer> desktopPrinter_;
+  std::unique_ptr<Printer> previewPrinter_;  // print_preview.h, made when first chosen
   std::function<void()> about_, endProgram_;
   // Belongs to the main window when there is one, which may go first.
   QPointer<TCancelPrint> printingWindow_;

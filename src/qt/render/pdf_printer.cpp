@@ -1,12 +1,11 @@
 #include "qt/render/pdf_printer.h"
 
-#include <QFontDatabase>
-#include <QPageLayout>
-#include <QPageSize>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
