@@ -54,12 +54,12 @@ TEST(LabelsCliTest, WithoutASavedSortNothingIsWritten) {
   EXPECT_FALSE(FileExists(d.dir.File("x.pdf")));
 }
 
-// Qt's own messages on standard error carry the program's prefix too: without a runtime
-// directory Qt says so when the PDF is made.
+// Qt's own messages on standard error carry the program's prefix too: with its platform
+// logging switched on, Qt says which platform it starts for the PDF.
 TEST(LabelsCliTest, EveryLineOnStandardErrorIsTheProgramsOwn) {
   LabelDir d("CVPrint_trays");
   const ShellRun run =
-      Shell("exec env -u XDG_RUNTIME_DIR " +
+      Shell("exec env QT_LOGGING_RULES='qt.qpa.*=true' " +
             CliCommand({"--dir", d.dir.Path(), "labels", "--output", d.dir.File("labels.pdf")}));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err, "");

@@ -67,7 +67,7 @@ TEST_F(PdfOutputCliTest, APdfThatCannotBeWrittenIsAnError) {
     SCOPED_TRACE(c.name);
     const CliResult run = Labels("--output " + Quote(c.output));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("error: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("corvant-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find(c.output), std::string::npos) << "the message names the file";
     EXPECT_TRUE(OtherFiles().empty()) << "no temporary file is left behind";
   }
@@ -89,7 +89,7 @@ TEST_F(PdfOutputCliTest, AJobThatFailsMidwayLeavesTheEarlierPdf) {
   const std::string pdf = dir_.Write("labels.pdf", kEarlierPdf);
   const CliResult run = Labels("--output " + Quote(pdf));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err.rfind("error: ", 0), 0u) << run.err;
+  EXPECT_EQ(run.err.rfind("corvant-cli: ", 0), 0u) << run.err;
   EXPECT_TRUE(ReadWholeFile(pdf) == kEarlierPdf);
   EXPECT_EQ(OtherFiles(), std::vector<std::string>{"labels.pdf"});
 }
@@ -100,8 +100,9 @@ TEST_F(PdfOutputCliTest, APageRangePastTheLastPageWritesNothing) {
     const std::string pdf = dir_.Write("labels.pdf", kEarlierPdf);
     const CliResult run = Labels("--output " + Quote(pdf) + " --pages " + pages);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "error: The printout has no pages in that range; nothing was written to " +
-                           pdf + ".\n");
+    EXPECT_EQ(run.err,
+              "corvant-cli: The printout has no pages in that range; nothing was written to " +
+                  pdf + ".\n");
     EXPECT_TRUE(ReadWholeFile(pdf) == kEarlierPdf);
     std::filesystem::remove(pdf);
     EXPECT_EQ(Labels("--output " + Quote(pdf) + " --pages " + pages).status, 1);
@@ -124,7 +125,7 @@ TEST_F(PdfOutputCliTest, StandardErrorHoldsOnlyTheProgramsMessages) {
   const CliResult none = Labels("--output " + Quote(dir_.File("labels.pdf")));
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.err,
-            "error: You must sort a file before you print sack labels or reprint a report\n");
+            "corvant-cli: You must sort a file before you print sack labels or reprint a report\n");
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ Printer& QtUi::GetPrinter() {
   // With the preview chosen, the job lays its pages out for the preview of the same printer.
   if (PreviewBeforePrinting()) {
     if (!previewPrinter_) {
-      previewPrinter_ = std::make_unique<PreviewPrinter>(*printer_, parent_,
-                                                         [this] { ClosePrintingWindow(); });
+      previewPrinter_ =
+          std::make_unique<PreviewPrinter>(*printer_, parent_, [this] { ClosePrintingWindow(); });
     }
     return *previewPrinter_;
   }
