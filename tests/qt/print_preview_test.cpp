@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,35 @@ TEST(PrintPreviewTest, PrintingFromThePreviewPrintsTheChosenRange) {
   EXPECT_NE(text.find("Page 3"), std::string::npos);
   // The program's printer offers every page and one copy again.
   EXPECT_EQ(f.app->Printer().printRange(), QPrinter::AllPages);
+}
+
+// The sort report of a saved sort is previewed as it prints: the same pages, in the same number.
+TEST(PrintPreviewTest, TheReprintedReportIsPreviewedWithAllItsPages) {
+  PreviewFixture f;
+  const std::string list = std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt";
+  ASSERT_EQ(Shell(std::string(CORVANT_CLI) + " --dir '" + f.dir.Path() + "' sort --yes --quiet '" +
+                  list + "' 2>&1")
+                .status,
+            0);
+  // Printed on the program's printer without the preview first.
+  f.Item("Reprint")->trigger();
+  const int printed = PdfPages(f.dir.File("printed.pdf"));
+  ASSERT_GT(printed, 1);
+  std::filesystem::remove(f.dir.File("printed.pdf"));
+
+  f.Choice()->setChecked(true);
+  int pages = -1;
+  QString title;
+  WhenPreviewShows([&](QPrintPreviewDialog& dialog) {
+    pages = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
+    title = dialog.windowTitle();
+    SaveScreenshot(dialog.grab().toImage(), "report_preview.png");
+  });
+  f.Item("Reprint")->trigger();
+  EXPECT_TRUE(f.app->Ui().ShownMessages().empty());
+  EXPECT_EQ(pages, printed);
+  EXPECT_EQ(title, QStringLiteral("Print Preview - Corvant Sort Report"));
+  EXPECT_FALSE(FileExists(f.dir.File("printed.pdf")));
 }
 
 // Each page is drawn again on its own, with the font and pen the page before left: a page
