@@ -7,11 +7,12 @@
 #include "common/dir_lock.h"
 #include "common/file_io.h"
 #include "common/progress_picture.h"
+#include "presort/run_reset.h"
 
 namespace corvant {
 
 void ResetSortTables(AppState& state, Ui& ui) {
-  state.ResetRun(RunReset::KeepCounts);
+  ResetRun(state.pieces, state.sort, RunReset::KeepCounts);
   HideProgressPicture(ui.Progress());
   ui.SetBusyCursor(false);
 }

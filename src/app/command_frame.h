@@ -11,9 +11,9 @@
 namespace corvant {
 
 // Brings the run back to its idle state after a command: the piece lists and every sort work
-// table to their placeholder line (AppState::ResetRun), the progress picture hidden, the arrow
-// cursor back. The counters of the last run (pieces read and rejected, list number, list ends)
-// are kept.
+// table to their placeholder line (ResetRun in presort/run_reset.h), the progress picture
+// hidden, the arrow cursor back. The counters of the last run (pieces read and rejected, list
+// number, list ends) are kept.
 void ResetSortTables(AppState& state, Ui& ui);
 
 // What a command does with the files of the program directory (CVPrint, CVSort<n>.txt, the

@@ -1,6 +1,7 @@
 #include "app/load_tables.h"
 
 #include "common/file_io.h"
+#include "presort/run_reset.h"
 
 namespace corvant {
 
@@ -47,7 +48,7 @@ bool LoadTablesAndSettings(AppState& state, Ui& ui) {
 
   state.tables = std::move(tables);
   state.settings = std::move(settings);
-  state.ResetRun(RunReset::Everything);
+  ResetRun(state.pieces, state.sort, RunReset::Everything);
 
   if (!failed.empty()) {
     std::string text = kTablesUnreadablePrefix;

@@ -4,6 +4,7 @@
 #include "input/list_reader.h"
 #include "presort/presort_error.h"
 #include "presort/run_presort.h"
+#include "presort/run_reset.h"
 #include "presort/sort_key_file.h"
 
 namespace corvant {
@@ -21,7 +22,7 @@ namespace {
 
 // A new run: no pieces, no lists, no sort tables, the picture cleared and its captions empty.
 void StartNewRun(AppState& state, Ui& ui) {
-  state.ResetRun(RunReset::Everything);
+  ResetRun(state.pieces, state.sort, RunReset::Everything);
   ProgressView& view = ui.Progress();
   ClearProgressPicture(view);
   view.SetTopLabel("");

@@ -5,6 +5,7 @@
 #include "common/convert.h"
 #include "common/file_io.h"
 #include "common/text_list.h"
+#include "presort/run_reset.h"
 
 namespace corvant {
 
@@ -192,14 +193,12 @@ bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, 
       }
     }
   } catch (const ResultReader::Damaged& damaged) {
-    pieces.Reset();
-    sort.Reset();
+    ResetRun(pieces, sort, RunReset::Everything);
     ui.SetBusyCursor(false);
     ui.Message(MsgKind::Error, damaged.message, MsgButtons::Cancel);
     return false;
   } catch (...) {
-    pieces.Reset();
-    sort.Reset();
+    ResetRun(pieces, sort, RunReset::Everything);
     ui.SetBusyCursor(false);
     throw;
   }
