@@ -33,8 +33,7 @@ std::string DirBusyMessage(const std::string& dir) {
          ". Wait until it has finished, then try again.";
 }
 
-bool RunCommand(AppState& state, Ui& ui, const std::function<void()>& command,
-                DirAccess access) {
+bool RunCommand(AppState& state, Ui& ui, const std::function<void()>& command, DirAccess access) {
   if (state.commandRunning) return false;
   state.commandRunning = true;
   ui.SetCommandsEnabled(false);

@@ -44,7 +44,8 @@ DirLock::DirLock(const std::string& dir, std::chrono::milliseconds wait,
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
       // The holder before removed the file as it let go: this lock is on a file nobody else
       // opens any more. The lock is the one on the file that the name leads to now.
-      struct stat held {}, named {};
+      struct stat held {};
+      struct stat named {};
       if (::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
           held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
         state_ = State::Held;

@@ -181,8 +181,8 @@ TEST(CommandFrameLockTest, ASecondProgramWaitsThenIsRefusedWithoutRunning) {
   // It waited, letting the windows repaint, before it gave up.
   EXPECT_GT(ui.processEventsCalls, 10);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0], (ShownMessage{MsgKind::Error, DirBusyMessage(dir.Path()),
-                                          MsgButtons::Ok}));
+  EXPECT_EQ(ui.messages[0],
+            (ShownMessage{MsgKind::Error, DirBusyMessage(dir.Path()), MsgButtons::Ok}));
   EXPECT_NE(ui.messages[0].text.find(dir.Path()), std::string::npos);
   EXPECT_TRUE(ui.commandsEnabled);
   EXPECT_FALSE(ui.busy);
@@ -191,7 +191,8 @@ TEST(CommandFrameLockTest, ASecondProgramWaitsThenIsRefusedWithoutRunning) {
   // Once the other program is done, the command runs; a command that touches no file of the
   // folder never waits for it.
   ScriptedUi helpUi;
-  EXPECT_TRUE(RunCommand(state, helpUi, [&] { ran = true; }, DirAccess::None));
+  EXPECT_TRUE(RunCommand(
+      state, helpUi, [&] { ran = true; }, DirAccess::None));
   EXPECT_TRUE(ran);
   EXPECT_EQ(helpUi.processEventsCalls, 0);
   EXPECT_TRUE(helpUi.messages.empty());
@@ -225,7 +226,8 @@ TEST(CommandFrameLockTest, TheLockIsHeldWhileTheCommandRunsAndReleasedHoweverItE
   AppState state(dir.Path());
   ScriptedUi ui;
   bool freeInside = false;
-  RunCommand(state, ui, [&] { freeInside = FreeForOthers(dir.Path()); }, DirAccess::None);
+  RunCommand(
+      state, ui, [&] { freeInside = FreeForOthers(dir.Path()); }, DirAccess::None);
   EXPECT_TRUE(freeInside);
 }
 

@@ -1,8 +1,7 @@
 // Two corvant-cli sorts started at once into one program directory: the saved sort result and
 // the sort key file always come from the same run.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

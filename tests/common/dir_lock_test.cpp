@@ -24,7 +24,8 @@ TEST(DirLockTest, OneHolderAtATimeAndTheFolderLeftAsItWas) {
     EXPECT_TRUE(FileExists(dir.File(kDirLockFile)));
     // A second holder, even in the same process, waits its time and gives up.
     int tries = 0;
-    DirLock second(dir.Path(), milliseconds(60), [&] { ++tries; }, milliseconds(10));
+    DirLock second(
+        dir.Path(), milliseconds(60), [&] { ++tries; }, milliseconds(10));
     EXPECT_EQ(second.GetState(), DirLock::State::Busy);
     EXPECT_GE(tries, 3);
   }
@@ -36,8 +37,7 @@ TEST(DirLockTest, OneHolderAtATimeAndTheFolderLeftAsItWas) {
     EXPECT_TRUE(again.Held());
   }
   EXPECT_FALSE(FileExists(dir.File(kDirLockFile)));
-  EXPECT_EQ(DirLock(dir.File("missing"), milliseconds(0)).GetState(),
-            DirLock::State::Unlockable);
+  EXPECT_EQ(DirLock(dir.File("missing"), milliseconds(0)).GetState(), DirLock::State::Unlockable);
 }
 
 // A waiter that gets the lock of a file its holder removed in letting go must not count it:

@@ -27,10 +27,18 @@ TEST(TempFileWriterTest, ReadsTheProcessIdOfTheAtomicWritersNamesOnly) {
     const char* name;
     pid_t pid;
   } cases[] = {
-      {"CVPrint.tmp1234", 1234},  {"CVSort12.txt.tmp7", 7}, {"prefs.dat.tmp999999999", 999999999},
-      {"CVPrint", 0},             {"CVPrint.tmp", 0},       {"CVPrint.tmp12a", 0},
-      {"CVPrint.tmp0", 0},        {"CVPrint.tmp012", 0},    {".tmp12", 0},
-      {"CVPrint.tmp9999999999", 0}, {"CVPrint.tmp-3", 0},   {"a.tmp5.txt", 0},
+      {"CVPrint.tmp1234", 1234},
+      {"CVSort12.txt.tmp7", 7},
+      {"prefs.dat.tmp999999999", 999999999},
+      {"CVPrint", 0},
+      {"CVPrint.tmp", 0},
+      {"CVPrint.tmp12a", 0},
+      {"CVPrint.tmp0", 0},
+      {"CVPrint.tmp012", 0},
+      {".tmp12", 0},
+      {"CVPrint.tmp9999999999", 0},
+      {"CVPrint.tmp-3", 0},
+      {"a.tmp5.txt", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(TempFileWriter(c.name), c.pid) << c.name;
 }
