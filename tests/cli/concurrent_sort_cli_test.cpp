@@ -37,8 +37,8 @@ class ConcurrentSortTest : public testing::Test {
   }
 
   std::string SortCommand(const std::string& list) const {
-    return std::string(CORVANT_CLI) + " --dir " + Quote(dir.Path()) +
-           " sort --yes --zip 4 --city 2 --state 3 " + Quote(dir.File(list));
+    return CliCommand({"--dir", dir.Path(), "sort", "--yes", "--zip", "4", "--city", "2", "--state",
+                       "3", dir.File(list)});
   }
 
   RunFiles Files() const {
