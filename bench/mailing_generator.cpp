@@ -68,7 +68,10 @@ GeneratedRecord ValidRecord(const PostalTables& tables, int zip, Rng& rng) {
   r.city = CityOfArea(tables, zip / 100);
   r.state = tables.StateOfZip(zip);
   r.zip = FiveDigits(zip);
-  if (rng.PerMille(200)) r.zip += "-" + ZeroPad(rng.Below(10000), 4);  // some ZIP+4
+  if (rng.PerMille(200)) {  // some ZIP+4
+    r.zip += '-';
+    r.zip += ZeroPad(rng.Below(10000), 4);
+  }
   return r;
 }
 

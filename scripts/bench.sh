@@ -10,8 +10,8 @@ reps=${BENCH_REPETITIONS:-5}
 min_time=${BENCH_MIN_TIME:-0.2}
 filter=${1:-.}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target corvant_bench corvant-cli
+# The normal build (Release), so the figures are those of the program as built.
+scripts/build.sh corvant_bench corvant-cli
 
 out=$(mktemp)
 echo "== In-process benchmarks (median of $reps repetitions; wall time, then CPU time)"

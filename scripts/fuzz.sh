@@ -18,7 +18,7 @@ if [ ! -f "tests/fuzz/$target.cpp" ]; then
 fi
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCORVANT_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCORVANT_FUZZ=ON -DCORVANT_WERROR=ON >/dev/null
 cmake --build build-fuzz --target "$target" -j2
 
 # The fuzzer adds what it finds to its working corpus; the seeds in the tree stay as they are.

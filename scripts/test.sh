@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build (core, widget and end-to-end tests),
-# then the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test: first the include rules between the layers, then the
+# normal build (Release: core, widget and end-to-end tests), then the core tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (Debug). Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check_layers.sh
 scripts/setup.sh
 jobs=$(nproc)
 
@@ -10,7 +12,7 @@ scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANT_CORE_ONLY=ON \
-      -DCORVANT_SANITIZE=ON >/dev/null
+      -DCORVANT_SANITIZE=ON -DCORVANT_WERROR=ON >/dev/null
 cmake --build build-asan
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")

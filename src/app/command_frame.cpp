@@ -1,17 +1,18 @@
 #include "app/command_frame.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "common/convert.h"
+#include "common/dir_lock.h"
 #include "common/file_io.h"
 #include "common/progress_picture.h"
+#include "presort/run_reset.h"
 
 namespace corvant {
 
 void ResetSortTables(AppState& state, Ui& ui) {
-  state.pieces.zips.assign(1, 0);
-  state.pieces.cityStates.assign(1, "0");
-  state.sort.Reset();
+  ResetRun(state.pieces, state.sort, RunReset::KeepCounts);
   HideProgressPicture(ui.Progress());
   ui.SetBusyCursor(false);
 }
@@ -27,21 +28,36 @@ std::string CommandErrorText(const std::exception& error) {
   return error.what();
 }
 
-bool RunCommand(AppState& state, Ui& ui, const std::function<void()>& command) {
+std::string DirBusyMessage(const std::string& dir) {
+  return "Another Corvant is working in the folder " + dir +
+         ". Wait until it has finished, then try again.";
+}
+
+bool RunCommand(AppState& state, Ui& ui, const std::function<void()>& command, DirAccess access) {
   if (state.commandRunning) return false;
   state.commandRunning = true;
   ui.SetCommandsEnabled(false);
   ui.SetBusyCursor(true);
   bool completed = false;
   std::string failure;
+  std::optional<DirLock> lock;
   try {
-    command();
-    completed = true;
+    if (access == DirAccess::Files) {
+      // The windows repaint while the other program finishes.
+      lock.emplace(state.programDir, kDirLockWait, [&ui] { ui.ProcessEvents(); });
+    }
+    if (lock && lock->GetState() == DirLock::State::Busy) {
+      failure = DirBusyMessage(state.programDir);
+    } else {
+      command();
+      completed = true;
+    }
   } catch (const std::exception& e) {
     failure = CommandErrorText(e);
   } catch (...) {
     failure = "The command stopped on an unexpected error.";
   }
+  lock.reset();
   // The message comes with the arrow cursor, before the run is cleared away.
   if (!completed) {
     ui.SetBusyCursor(false);

@@ -57,11 +57,16 @@ void HelpKeyClick(AppState& /*state*/, Ui& ui) { ui.ShowHelpTopic(1); }
 
 const std::vector<MenuCommand>& MenuCommands() {
   static const std::vector<MenuCommand> commands = {
-      {"PageSetup", PageSetupClick},       {"PntLabels", PntLabelsClick},
-      {"Reprint", ReprintClick},           {"Exit", ExitClick, false},
-      {"RegularRates", RegularRatesClick}, {"NonprofitRates", NonprofitRatesClick},
-      {"Contents1", Contents1Click},       {"TopicSearch1", TopicSearch1Click},
-      {"About1", About1Click, false},      {"HelpKey", HelpKeyClick, false},
+      {"PageSetup", PageSetupClick, true, DirAccess::None},
+      {"PntLabels", PntLabelsClick},
+      {"Reprint", ReprintClick},
+      {"Exit", ExitClick, false},
+      {"RegularRates", RegularRatesClick},
+      {"NonprofitRates", NonprofitRatesClick},
+      {"Contents1", Contents1Click, true, DirAccess::None},
+      {"TopicSearch1", TopicSearch1Click, true, DirAccess::None},
+      {"About1", About1Click, false},
+      {"HelpKey", HelpKeyClick, false},
   };
   return commands;
 }
@@ -71,7 +76,7 @@ bool RunMenuCommand(AppState& state, Ui& ui, const MenuCommand& command) {
     command.run(state, ui);
     return true;
   }
-  return RunCommand(state, ui, [&] { command.run(state, ui); });
+  return RunCommand(state, ui, [&] { command.run(state, ui); }, command.access);
 }
 
 }  // namespace corvant

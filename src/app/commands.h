@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/command_frame.h"
 #include "common/dialog_model.h"
 #include "common/ui.h"
 
@@ -48,6 +49,8 @@ struct MenuCommand {
   // errors turned into a message, the run reset afterwards. Commands that only open a window
   // (Exit, About, F1) run bare.
   bool guarded = true;
+  // Whether it reads or writes the files of the program directory, and so runs under its lock.
+  DirAccess access = DirAccess::Files;
 };
 
 // Every menu command of the program. An item is enabled when it has a command here and no

@@ -1,6 +1,7 @@
 #include "app/load_tables.h"
 
 #include "common/file_io.h"
+#include "presort/run_reset.h"
 
 namespace corvant {
 
@@ -19,6 +20,9 @@ const std::vector<std::string>& DataFileNames() {
 }
 
 bool LoadTablesAndSettings(AppState& state, Ui& ui) {
+  // What a killed run left half written goes first; the files it was writing are as they were.
+  RemoveStaleTempFiles(state.programDir);
+  RemoveStaleTempFiles(state.dataDir);
   state.tablesLoadFailed = false;
   if (!FileExists(JoinPath(state.dataDir, "tdchrt.dat"))) {
     ui.Message(MsgKind::Error, kTablesMissingMessage, MsgButtons::Cancel);
@@ -44,8 +48,7 @@ bool LoadTablesAndSettings(AppState& state, Ui& ui) {
 
   state.tables = std::move(tables);
   state.settings = std::move(settings);
-  state.pieces.Reset();
-  state.sort.Reset();
+  ResetRun(state.pieces, state.sort, RunReset::Everything);
 
   if (!failed.empty()) {
     std::string text = kTablesUnreadablePrefix;

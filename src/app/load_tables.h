@@ -17,10 +17,12 @@ inline constexpr const char* kTablesUnreadablePrefix =
 // The 23 files of the data directory in their loading order.
 const std::vector<std::string>& DataFileNames();
 
-// Loads the postal lists, the settings and the rates from state.dataDir, replacing what was in
-// memory, and resets the piece store and the sort tables. Without "tdchrt.dat" it shows the
-// closing message, sets tablesLoadFailed and changes nothing. Files that cannot be read are
-// named in one error message and left empty. Returns !tablesLoadFailed.
+// Removes the temporary files that killed runs left in the program and data directories (see
+// RemoveStaleTempFiles), then loads the postal lists, the settings and the rates from
+// state.dataDir, replacing what was in memory, and resets the piece store and the sort tables.
+// Without "tdchrt.dat" it shows the closing message, sets tablesLoadFailed and changes nothing
+// else. Files that cannot be read are named in one error message and left empty. Returns
+// !tablesLoadFailed.
 bool LoadTablesAndSettings(AppState& state, Ui& ui);
 
 }  // namespace corvant

@@ -4,6 +4,7 @@
 #include "input/list_reader.h"
 #include "presort/presort_error.h"
 #include "presort/run_presort.h"
+#include "presort/run_reset.h"
 #include "presort/sort_key_file.h"
 
 namespace corvant {
@@ -19,13 +20,9 @@ bool MailingTooSmall(const PieceStore& pieces, const Settings& settings) {
 
 namespace {
 
-// A new run: no pieces, no lists, the picture cleared and its captions empty.
-void ClearRunState(AppState& state, Ui& ui) {
-  state.pieces.zips.assign(1, 0);
-  state.pieces.piecesRead = 0;
-  state.pieces.piecesRejected = 0;
-  state.pieces.currentListNumber = 0;
-  state.pieces.listEnds.fill(0);
+// A new run: no pieces, no lists, no sort tables, the picture cleared and its captions empty.
+void StartNewRun(AppState& state, Ui& ui) {
+  ResetRun(state.pieces, state.sort, RunReset::Everything);
   ProgressView& view = ui.Progress();
   ClearProgressPicture(view);
   view.SetTopLabel("");
@@ -36,7 +33,7 @@ void ClearRunState(AppState& state, Ui& ui) {
 }  // namespace
 
 SortOutcome SortLists(AppState& state, Ui& ui, const SortSteps& steps) {
-  ClearRunState(state, ui);
+  StartNewRun(state, ui);
   PieceStore& pieces = state.pieces;
   ListInput in{state.tables, state.settings, pieces, ui};
   for (;;) {

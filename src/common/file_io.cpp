@@ -1,10 +1,13 @@
 #include "common/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +44,35 @@ std::string ReadWholeFile(const std::string& path) {
   return content;
 }
 
+namespace {
+
+// After a rename the directory entry is on the disk only once the directory is flushed. A file
+// system that cannot flush a directory (EINVAL) is left as it is.
+void SyncDirectoryOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // a directory that may be written but not read; the rename stands
+  int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (err != 0 && err != EINVAL) throw FileError(path, std::strerror(err));
+}
+
+}  // namespace
+
+pid_t TempFileWriter(const std::string& name) {
+  const auto dot = name.rfind(".tmp");
+  if (dot == std::string::npos || dot == 0) return 0;
+  const std::string digits = name.substr(dot + 4);
+  if (digits.empty() || digits.size() > 9 || digits[0] == '0') return 0;
+  long pid = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
 void WriteFileAtomic(const std::string& path, const std::string& content) {
   std::string tmp = path + ".tmp" + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -71,6 +103,24 @@ void WriteFileAtomic(const std::string& path, const std::string& content) {
     ::unlink(tmp.c_str());
     throw FileError(path, std::strerror(err));
   }
+  SyncDirectoryOf(path);
+}
+
+std::vector<std::string> RemoveStaleTempFiles(const std::string& dir) {
+  std::vector<std::string> removed;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return removed;
+  while (const dirent* entry = ::readdir(d)) {
+    const std::string name = entry->d_name;
+    const pid_t pid = TempFileWriter(name);
+    if (pid <= 0) continue;
+    // Only a process that is gone leaves its file behind for good; EPERM means it still runs.
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    const std::string path = JoinPath(dir, name);
+    if (FileExists(path) && ::unlink(path.c_str()) == 0) removed.push_back(name);
+  }
+  ::closedir(d);
+  return removed;
 }
 
 std::string JoinPath(const std::string& dir, const std::string& name) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace corvant {
 
@@ -20,9 +23,18 @@ bool FileExists(const std::string& path);       // a regular file
 bool DirectoryExists(const std::string& path);
 // The whole content of a regular file; throws FileError (also for a directory).
 std::string ReadWholeFile(const std::string& path);
-// Writes content to a temporary file beside path, flushes it and renames it over path, so the
-// old file stays whole when anything fails. Throws FileError.
+// Writes content to a temporary file beside path (path + ".tmp" + the process id), flushes it to
+// the disk and renames it over path, then flushes the directory, so the old file stays whole when
+// anything fails and the new one survives a power cut once this returns. Throws FileError.
 void WriteFileAtomic(const std::string& path, const std::string& content);
+// The process id in the name of a temporary file of WriteFileAtomic ("CVPrint.tmp1234" gives
+// 1234), or 0 for any other name.
+pid_t TempFileWriter(const std::string& name);
+// Removes the temporary files that WriteFileAtomic left in dir when its process was killed
+// before the rename: names ending in ".tmp" and a process id of which no process exists any more.
+// A file of a running process is kept. Returns the names removed; a directory that cannot be
+// read gives none.
+std::vector<std::string> RemoveStaleTempFiles(const std::string& dir);
 // Joins a directory and a file name with exactly one '/'.
 std::string JoinPath(const std::string& dir, const std::string& name);
 // The last component of a path.

@@ -6,6 +6,7 @@
 #include "common/convert.h"
 #include "common/file_io.h"
 #include "common/text_list.h"
+#include "presort/run_reset.h"
 
 namespace corvant {
 
@@ -223,14 +224,12 @@ bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, 
     in.AtEnd(content);
     if (complete) pieces.listEnds = listEnds;
   } catch (const ResultReader::Damaged& damaged) {
-    pieces.Reset();
-    sort.Reset();
+    ResetRun(pieces, sort, RunReset::Everything);
     ui.SetBusyCursor(false);
     ui.Message(MsgKind::Error, damaged.message, MsgButtons::Cancel);
     return false;
   } catch (...) {
-    pieces.Reset();
-    sort.Reset();
+    ResetRun(pieces, sort, RunReset::Everything);
     ui.SetBusyCursor(false);
     throw;
   }

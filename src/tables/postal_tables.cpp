@@ -131,7 +131,10 @@ PrefixTexts PrefixListText(const TextList& chart, int label, bool wantUnique) {
     if (runStart < 0) return;
     if (!out.prefixes.empty()) out.prefixes += ", ";
     out.prefixes += ZeroPad(runStart, 3);
-    if (runEnd > runStart) out.prefixes += "-" + ZeroPad(runEnd, 3);
+    if (runEnd > runStart) {
+      out.prefixes += '-';
+      out.prefixes += ZeroPad(runEnd, 3);
+    }
     runStart = runEnd = -1;
   };
   for (int p = 1; p <= 999; ++p) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -146,6 +147,29 @@ TEST_F(LoadTablesTest, ASecondLoadReplacesTheFirst) {
   EXPECT_EQ(state.settings.mailer[1], "AUSTIN");
   EXPECT_EQ(state.pieces.zips.size(), 1u);
   EXPECT_EQ(state.sort.outputs.size(), 1u);
+}
+
+// What a killed run left half written, in the program directory and in tables/, is gone at the
+// next start; the files of a program still running are not touched.
+TEST_F(LoadTablesTest, TemporaryFilesOfEndedRunsAreRemovedAtLoading) {
+  CopyTables();
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended), live = std::to_string(::getpid());
+  const struct {
+    std::string name;
+    bool kept;
+  } files[] = {{"CVPrint.tmp" + dead, false},
+               {"CVSort1.txt.tmp" + dead, false},
+               {"tables/prefs.dat.tmp" + dead, false},
+               {"CVPrint.tmp" + live, true},
+               {"tables/rates.dat.tmp" + live, true}};
+  for (const auto& f : files) dir.Write(f.name, "half");
+
+  EXPECT_TRUE(LoadTablesAndSettings(state, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  for (const auto& f : files) EXPECT_EQ(FileExists(dir.File(f.name)), f.kept) << f.name;
 }
 
 TEST(DataFileNamesTest, TheTwentyThreeFilesInLoadingOrder) {

@@ -15,6 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The text the fixture gives rate line i: "r<i>".
+std::string RateText(int i) {
+  std::string text = "r";
+  text += std::to_string(i);
+  return text;
+}
+
 // A data directory whose rates.dat holds "r1" .. "r86", written with bare LF line ends so that a
 // rewrite (always CR LF) shows.
 struct RateFixture {
@@ -45,8 +52,8 @@ struct RateFixture {
     std::string lf = "\n";
     settings.rates.Add("");
     for (int i = 1; i <= kRateCount; ++i) {
-      settings.rates.Add("r" + std::to_string(i));
-      lf += "r" + std::to_string(i) + "\n";
+      settings.rates.Add(RateText(i));
+      lf += RateText(i) + "\n";
     }
     WriteFileAtomic(File(), lf);
     state.dataDir = dir.string();
@@ -65,7 +72,7 @@ struct RateFixture {
   int ChangedLines(int first, int last) const {
     TextList saved = Saved();
     int changed = 0;
-    for (int i = first; i <= last; ++i) changed += saved[i] != "r" + std::to_string(i);
+    for (int i = first; i <= last; ++i) changed += saved[i] != RateText(i);
     return changed;
   }
 };

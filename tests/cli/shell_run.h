@@ -53,7 +53,10 @@ inline ShellRun Shell(const std::string& command) {
 // The command line that runs corvant-cli with these arguments, each a word of its own.
 inline std::string CliCommand(const std::vector<std::string>& args) {
   std::string command = Quote(CORVANT_CLI);
-  for (const auto& a : args) command += " " + Quote(a);
+  for (const auto& a : args) {
+    command += ' ';
+    command += Quote(a);
+  }
   return command;
 }
 

@@ -121,7 +121,9 @@ TEST(TextHelpersTest, AppendIntWritesWhatIntToStrGives) {
        {0LL, 7LL, -1LL, 99999LL, -600001LL, 2147483647LL, -9223372036854775807LL - 1}) {
     std::string out = "x";
     AppendInt(out, v);
-    EXPECT_EQ(out, "x" + IntToStr(v)) << v;
+    std::string expected = "x";
+    expected += IntToStr(v);
+    EXPECT_EQ(out, expected) << v;
   }
 }
 

@@ -97,7 +97,7 @@ void SetTrayMaximum(Settings& settings, int trayMax) {
 }
 
 void SetPieceWeight(Settings& settings, const std::string& ounces) {
-  settings.mailType[mailtype::kWtMin] = ounces.empty() ? "0" : "1";
+  settings.mailType[mailtype::kWtMin] = std::string(ounces.empty() ? "0" : "1");
   settings.mailType[mailtype::kPcWt] = ounces.empty() ? "0" : ounces;
 }
 

@@ -121,7 +121,9 @@ TEST(LabelPictureTest, BarcodeOfARenderedLabelReadsBackAtThreeHundredDpi) {
     settings.mailer = {"", "AUSTIN", "TX", "78701", "0"};
     settings.fonts = {"", "Arial", "11", "11", "8", "10", "10"};
     PostalTables tables;
-    ImagePrinter printer(1200, 800, 300);
+    // Wide enough for the label's right side (292.5 pt, 1219 pixels), so the row read below
+    // lies inside the picture.
+    ImagePrinter printer(1300, 800, 300);
     ScriptedUi ui;
     PrintDialogSettings dialog;
     PrintJob job(ui, printer, dialog);
@@ -135,6 +137,7 @@ TEST(LabelPictureTest, BarcodeOfARenderedLabelReadsBackAtThreeHundredDpi) {
     for (int x = 0; x < picture.width(); ++x) row.push_back(qGray(picture.pixel(x, y)) < 128);
     // Between the frame's sides only the bars cross this line (the automation mark starts lower).
     const int left = job.Pt(54) + 2, right = job.Pt(54 + 238.5) - 2;
+    ASSERT_LE(right, picture.width());
     std::vector<bool> inside(row.begin() + left, row.begin() + right);
     EXPECT_EQ(testing::DecodeItfRow(inside), std::optional<std::string>(c.digits));
     SaveScreenshot(picture, (std::string(c.mailCode) + "_label.png").c_str());

@@ -80,7 +80,10 @@ void RecordingCanvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseW, in
 
 void RecordingCanvas::Polygon(const std::vector<Point>& points) {
   std::string line = "Polygon";
-  for (const auto& p : points) line += " " + Pt(p.x, p.y);
+  for (const auto& p : points) {
+    line += ' ';
+    line += Pt(p.x, p.y);
+  }
   log_.push_back(line);
 }
 
