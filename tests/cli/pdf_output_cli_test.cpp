@@ -84,8 +84,12 @@ TEST_F(PdfOutputCliTest, AJobThatFailsMidwayLeavesTheEarlierPdf) {
   std::string lines = ReadWholeFile(chart);
   std::size_t at = 0;
   for (int line = 0; line < 787; ++line) at = lines.find("\r\n", at) + 2;
-  lines.insert(at, "x");  // the line of 787, the mailer's 3-digit area
-  WriteFileAtomic(chart, lines);
+  // "x" before the line of 787, the mailer's 3-digit area (appended piece by piece: GCC 12
+  // warns falsely about an insert here at -O3).
+  std::string edited(lines, 0, at);
+  edited.push_back('x');
+  edited.append(lines, at, std::string::npos);
+  WriteFileAtomic(chart, edited);
   const std::string pdf = dir_.Write("labels.pdf", kEarlierPdf);
   const CliResult run = Labels("--output " + Quote(pdf));
   EXPECT_EQ(run.status, 1);
