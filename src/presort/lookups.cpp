@@ -11,15 +11,15 @@ namespace corvant {
 
 namespace {
 
-constexpr int kZipLimit = 100000;
-
 int Chart(const TextList& chart, int prefix) { return PostalTables::ChartValue(chart, prefix); }
 
-bool IsAreaLevel(std::string_view level) { return level == "AD" || level == "AA"; }
+bool IsAreaLevel(ReceptacleLevel level) {
+  return level == ReceptacleLevel::kAdc || level == ReceptacleLevel::kAadc;
+}
 
 }  // namespace
 
-std::string EntryDiscount(const PresortContext& ctx, std::string_view level,
+std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
                           std::string_view prefix) {
   const PostalTables& t = ctx.tables;
   std::string result = "None";
@@ -30,7 +30,7 @@ std::string EntryDiscount(const PresortContext& ctx, std::string_view level,
   if (send == "2") mailerBmc = Chart(t.BmcChart(), m);
   if (send == "1" && !IsAreaLevel(level)) mailerScf = Chart(t.ScfChart(), m);
 
-  if (level != "MXD") {
+  if (level != ReceptacleLevel::kMixed) {
     const int p = StrToInt(prefix);
     if (mailerBmc > 0 && Chart(t.BmcChart(), p) == mailerBmc) result = "DBMC";
     if (mailerScf > 0 && !IsAreaLevel(level) && Chart(t.ScfChart(), p) == mailerScf) {
@@ -107,12 +107,6 @@ bool OutsideMailerScf(const PresortContext& ctx, int prefix) {
   return std::abs(Chart(scf, MailerZipHead(ctx.settings))) != std::abs(Chart(scf, prefix));
 }
 
-bool IsFlats(const std::string& mailCode) { return mailCode == "RNAF" || mailCode == "RAF"; }
-
-bool IsAutomationLetters(const std::string& mailCode) {
-  return mailCode == "RUL" || mailCode == "RAL";
-}
-
 int FlatsReceptacleMinimum(const Settings& settings) {
   if (SettingText(settings.mailType, mailtype::kWtMin) == "1") {
     const double w = SettingDecimal(settings.mailType, mailtype::kPcWt);
@@ -121,9 +115,18 @@ int FlatsReceptacleMinimum(const Settings& settings) {
   return 125;
 }
 
-std::string FiveDigitLabel(int zip) { return "5D " + ZeroPad(zip, 5); }
+std::string FiveDigitLabel(int zip) {
+  return ContainerLabel(ContainerLevel::kFiveDigit, ZeroPad(zip, 5));
+}
 
-std::string ThreeDigitLabel(int prefix) { return "3D " + ZeroPad(prefix, 3); }
+std::string ThreeDigitLabel(int prefix) {
+  return ContainerLabel(ContainerLevel::kThreeDigit, ZeroPad(prefix, 3));
+}
+
+bool IsFiveOrThreeDigitLabel(const std::string& label) {
+  const auto level = LevelOfLabel(label);
+  return level == ContainerLevel::kFiveDigit || level == ContainerLevel::kThreeDigit;
+}
 
 std::string LabelPrefixText(const std::string& label) {
   return label.size() > 3 ? label.substr(3, 3) : std::string();
