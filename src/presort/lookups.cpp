@@ -26,9 +26,9 @@ std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
   int mailerBmc = 0;
   int mailerScf = 0;
   const int m = MailerPrefix(ctx.settings);
-  const std::string& send = SettingText(ctx.settings.mailer, mailer::kSend);
-  if (send == "2") mailerBmc = Chart(t.BmcChart(), m);
-  if (send == "1" && !IsAreaLevel(level)) mailerScf = Chart(t.ScfChart(), m);
+  const MailerEntry entry = MailerEntryOf(ctx.settings);
+  if (entry == MailerEntry::kBmc) mailerBmc = Chart(t.BmcChart(), m);
+  if (entry == MailerEntry::kScf && !IsAreaLevel(level)) mailerScf = Chart(t.ScfChart(), m);
 
   if (level != ReceptacleLevel::kMixed) {
     const int p = StrToInt(prefix);
@@ -108,7 +108,7 @@ bool OutsideMailerScf(const PresortContext& ctx, int prefix) {
 }
 
 int FlatsReceptacleMinimum(const Settings& settings) {
-  if (SettingText(settings.mailType, mailtype::kWtMin) == "1") {
+  if (PieceWeightGiven(settings)) {
     const double w = SettingDecimal(settings.mailType, mailtype::kPcWt);
     if (w >= 1.92) return static_cast<int>(std::trunc(240.0 / w + 0.9999));
   }

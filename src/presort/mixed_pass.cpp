@@ -23,7 +23,7 @@ std::string MixedFacility(const PresortContext& ctx) {
     const std::string line = LabelOrEmpty(t.AdcList(), PostalTables::ChartValue(t.AdcChart(), m));
     return line.size() > 4 ? line.substr(4) : std::string();
   }
-  if (SettingText(ctx.settings.mailer, mailer::kSend) == "2") {
+  if (MailerEntryOf(ctx.settings) == MailerEntry::kBmc) {
     const int bmc = PostalTables::ChartValue(t.BmcChart(), m);
     // A mailer's prefix that no BMC serves takes the label for mail entered elsewhere.
     if (bmc > 0) return LabelOrEmpty(t.BmcEntryList(), bmc);

@@ -73,10 +73,10 @@ bool IsBarcodeText(const std::string& digits) {
 std::string OriginLine(const LabelSources& src) {
   const TextList& mailer = src.settings.mailer;
   const std::string& zip = SettingText(mailer, mailer::kZip);
-  const std::string& send = SettingText(mailer, mailer::kSend);
-  if (zip.size() >= 5 && (send == "1" || send == "2")) {
+  const MailerEntry entry = MailerEntryOf(src.settings);
+  if (zip.size() >= 5 && entry != MailerEntry::kLocal) {
     const int prefix = StrToInt(zip.substr(0, 3));
-    if (send == "1") {
+    if (entry == MailerEntry::kScf) {
       const int scf = std::abs(PostalTables::ChartValue(src.tables.ScfChart(), prefix));
       return src.tables.ScfList()[scf];
     }

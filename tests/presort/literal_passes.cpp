@@ -75,7 +75,7 @@ void LiteralFiveDigitPass(PresortContext& ctx) {
   for (int i = 1; i <= ctx.pieces.piecesRead; ++i) {
     const int pc = ctx.pieces.zips[i];
     if (pc <= 0) continue;
-    const int zip = pc % 100000;
+    const int zip = pc % kZipLimit;
     int found = -1;
     for (int r = 0; r <= LastRow(s); ++r) {
       if (IntToStr(s.zipRows[r].zip) == IntToStr(zip)) {

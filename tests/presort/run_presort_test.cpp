@@ -235,7 +235,7 @@ void ExpectSoundSort(const PresortFixture& f, int trayMax) {
   for (int i = 1; i <= f.pieces.piecesRead; ++i) {
     if (f.pieces.zips[i] > 0) {
       ++valid;
-      ++piecesOfZip[f.pieces.zips[i] % 100000];
+      ++piecesOfZip[f.pieces.zips[i] % kZipLimit];
     }
   }
   ASSERT_EQ(s.zipRowCount + 1, static_cast<int>(s.zipRows.size()));
