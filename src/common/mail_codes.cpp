@@ -22,8 +22,9 @@ struct LevelName {
 
 constexpr LevelName kLevelNames[] = {
     {ContainerLevel::kFiveDigit, "5D"}, {ContainerLevel::kThreeDigit, "3D"},
-    {ContainerLevel::kScf, "SC"},       {ContainerLevel::kAdc, "AD"},
-    {ContainerLevel::kAadc, "AA"},      {ContainerLevel::kMixed, "MA"}};
+    {ContainerLevel::kScheme, "3S"},    {ContainerLevel::kScf, "SC"},
+    {ContainerLevel::kAdc, "AD"},       {ContainerLevel::kAadc, "AA"},
+    {ContainerLevel::kMixed, "MA"}};
 
 }  // namespace
 

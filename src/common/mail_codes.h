@@ -42,6 +42,7 @@ bool IsNonautomationOrUpgradableLetters(MailCode code);
 enum class ContainerLevel {
   kFiveDigit,   // "5D": one zip
   kThreeDigit,  // "3D": one 3-digit prefix
+  kScheme,      // "3S": one 3-digit scheme (the passes label such groups "3D")
   kScf,         // "SC": one SCF
   kAdc,         // "AD": one ADC
   kAadc,        // "AA": one AADC
@@ -49,8 +50,9 @@ enum class ContainerLevel {
 };
 
 inline constexpr ContainerLevel kContainerLevels[] = {
-    ContainerLevel::kFiveDigit, ContainerLevel::kThreeDigit, ContainerLevel::kScf,
-    ContainerLevel::kAdc,       ContainerLevel::kAadc,       ContainerLevel::kMixed};
+    ContainerLevel::kFiveDigit, ContainerLevel::kThreeDigit, ContainerLevel::kScheme,
+    ContainerLevel::kScf,       ContainerLevel::kAdc,        ContainerLevel::kAadc,
+    ContainerLevel::kMixed};
 
 std::optional<ContainerLevel> ContainerLevelFromText(std::string_view text);
 std::string ContainerLevelText(ContainerLevel level);

@@ -30,6 +30,8 @@ std::string EndorsementLine(const PostalTables& tables, MailCode mailCode,
       case ContainerLevel::kScf:
         text = "SCF " + key.substr(0, 3);
         break;
+      case ContainerLevel::kScheme:  // no endorsement of its own
+        break;
       case ContainerLevel::kAdc:
         text = "ALL FOR ADC " + LastWordCode(tables.AdcList()[StrToInt(key)]);
         break;

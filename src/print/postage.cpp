@@ -106,16 +106,10 @@ bool Regular(const Settings& settings) {
   return SettingText(settings.mailType, mailtype::kRegNon) == "0";
 }
 
-bool WeightGiven(const Settings& settings) {
-  return SettingText(settings.mailType, mailtype::kWtMin) == "1";
-}
-
 // Rate line n of the chart's rate category (regular numbering).
 const std::string& RateText(const Settings& settings, int regularLine) {
   return SettingText(settings.rates, regularLine + (Regular(settings) ? 0 : kNonprofitRateOffset));
 }
-
-bool IsFlats(const std::string& mailCode) { return mailCode == "RNAF" || mailCode == "RAF"; }
 
 struct ChartRow {
   const char* kind;
@@ -123,15 +117,15 @@ struct ChartRow {
   int lines[3];  // None, DBMC, DSCF
 };
 
-std::vector<ChartRow> ChartRows(const std::string& mailCode, bool partD) {
+std::vector<ChartRow> ChartRows(MailCode mailCode, bool partD) {
   if (partD) {
-    if (mailCode == "RNAL" || mailCode == "RNAF") {
+    if (IsNonautomation(mailCode)) {
       return {{"3/5 Nonautomation", "3/5-Digit", {29, 29, 29}},
               {"  plus", "3/5-Digit", {33, 37, 41}},
               {"Basic Nonautomation", "Basic", {28, 28, 28}},
               {"  plus", "Basic", {32, 36, 40}}};
     }
-    if (mailCode == "RAL" || mailCode == "RAF") {
+    if (IsAutomation(mailCode)) {
       return {{"3/5 Automation", "3/5-Digit", {31, 31, 31}},
               {"  plus", "3/5-Digit", {35, 39, 43}},
               {"Basic Automation", "Basic", {30, 30, 30}},
@@ -139,19 +133,19 @@ std::vector<ChartRow> ChartRows(const std::string& mailCode, bool partD) {
     }
     return {};
   }
-  if (mailCode == "RNAL" || mailCode == "RUL") {
+  if (IsNonautomationOrUpgradableLetters(mailCode)) {
     return {{"3/5 Letter", "3/5-Digit", {2, 7, 12}}, {"Basic Letter", "Basic", {1, 6, 11}}};
   }
-  if (mailCode == "RNAF") {
+  if (mailCode == MailCode::kRnaf) {
     return {{"3/5 Nonletter", "3/5-Digit", {17, 21, 25}},
             {"Basic Nonletter", "Basic", {16, 20, 24}}};
   }
-  if (mailCode == "RAL") {
+  if (mailCode == MailCode::kRal) {
     return {{"5-Digit Letter", "5-Digit", {5, 10, 15}},
             {"3-Digit Letter", "3-Digit", {4, 9, 14}},
             {"Basic Letter", "Basic", {3, 8, 13}}};
   }
-  if (mailCode == "RAF") {
+  if (mailCode == MailCode::kRaf) {
     return {{"3/5 Flat", "3/5-Digit", {19, 23, 27}}, {"Basic Flat", "Basic", {18, 22, 26}}};
   }
   return {};
@@ -233,13 +227,13 @@ double BreakEvenWeight(const Settings& settings) {
   return static_cast<double>(Round(((p - q) / r * 16) * 10000)) / 10000;
 }
 
-std::string PartText(const std::string& mailCode, const Settings& settings) {
-  if (mailCode != "RUL" && WeightGiven(settings) &&
+std::string PartText(MailCode mailCode, const Settings& settings) {
+  if (mailCode != MailCode::kRul && PieceWeightGiven(settings) &&
       SettingDecimal(settings.mailType, mailtype::kPcWt) > BreakEvenWeight(settings)) {
     return Regular(settings) ? "D. (Check \"Regular Rate Pieces\".)"
                              : "D. (Check \"Nonprofit Rate Pieces\".)";
   }
-  return mailCode == "RAL" || mailCode == "RAF" ? "A." : "B.";
+  return IsAutomation(mailCode) ? "A." : "B.";
 }
 
 int ChartCount(const SortTables& sort, const std::string& category, const std::string& entry,
@@ -261,20 +255,20 @@ int ChartCount(const SortTables& sort, const std::string& category, const std::s
 }
 
 Postage ComputePostage(const SortTables& sort, const PieceStore& pieces, const Settings& settings) {
-  const std::string& code = sort.mailCode;
+  const MailCode code = sort.mailCode;
   Postage p;
-  p.processingCategory = code == "RNAF"  ? "Flats (DMM C050)"
-                         : code == "RAF" ? "Automation Flats (DMM C820)"
-                                         : "Letters (DMM C050)";
-  p.preparedUnder = code == "RUL"   ? "M610 (Upgradable letters)"
-                    : code == "RAL" ? "M810 (Automation letters)"
-                    : code == "RAF" ? "M820 (Automation flats)"
-                                    : "M610 (Letters, flats, parcels)";
+  p.processingCategory = code == MailCode::kRnaf  ? "Flats (DMM C050)"
+                         : code == MailCode::kRaf ? "Automation Flats (DMM C820)"
+                                                  : "Letters (DMM C050)";
+  p.preparedUnder = code == MailCode::kRul   ? "M610 (Upgradable letters)"
+                    : code == MailCode::kRal ? "M810 (Automation letters)"
+                    : code == MailCode::kRaf ? "M820 (Automation flats)"
+                                             : "M610 (Letters, flats, parcels)";
   p.formLine = Regular(settings) ? "(Permit imprint mailers use Form 3602-R. Meter or precanceled "
                                    "stamp mailers use Form 3602-PR.)"
                                  : "(Permit imprint mailers use Form 3602-N. Meter or precanceled "
                                    "stamp mailers use Form 3602-PN.)";
-  const bool weightGiven = WeightGiven(settings);
+  const bool weightGiven = PieceWeightGiven(settings);
   if (!IsFlats(code)) {
     p.sackingBasis = "(leave blank - not a sacked mailing)";
   } else {
@@ -301,7 +295,7 @@ Postage ComputePostage(const SortTables& sort, const PieceStore& pieces, const S
       continued = true;
       line.kind = row.kind;
       line.rateText = RateText(settings, row.lines[e]);
-      const int count = ChartCount(sort, row.category, line.entry, partD && code == "RAL");
+      const int count = ChartCount(sort, row.category, line.entry, partD && code == MailCode::kRal);
       const bool poundLine = line.kind == "  plus";
       if (poundLine) {
         line.quantityText = PoundsText(StrToFloat(*weightText) * count / 16);

@@ -143,7 +143,7 @@ class SummaryPage {
       }
       y += Pt(22);
       Font(12);
-    } else if (src_.sort.mailCode == "RNAF" || src_.sort.mailCode == "RAF") {
+    } else if (IsFlats(src_.sort.mailCode)) {
       y += Pt(28);
       Font(12, true);
       Text(36, y, "General Instructions for Preparing Sacks and Packages:");

@@ -62,6 +62,7 @@ TEST(ContainerLevelTest, TextsLabelsAndLevelsOfLabels) {
   } cases[] = {
       {ContainerLevel::kFiveDigit, "5D", "01234", "5D 01234"},
       {ContainerLevel::kThreeDigit, "3D", "005", "3D 005"},
+      {ContainerLevel::kScheme, "3S", "015", "3S 015"},
       {ContainerLevel::kScf, "SC", "15", "SC 15"},
       {ContainerLevel::kAdc, "AD", "5", "AD 5"},
       {ContainerLevel::kAadc, "AA", "12", "AA 12"},
@@ -82,7 +83,7 @@ TEST(ContainerLevelTest, TextsLabelsAndLevelsOfLabels) {
 }
 
 TEST(ContainerLevelTest, UnknownLevelsAreNone) {
-  for (const char* text : {"", "5", "5d", "MXD", "3S", "D5", "AD ", " AD"}) {
+  for (const char* text : {"", "5", "5d", "MXD", "3s", "D5", "AD ", " AD"}) {
     EXPECT_EQ(ContainerLevelFromText(text), std::nullopt) << text;
   }
   // A label's level is its first two characters, whatever follows them.
