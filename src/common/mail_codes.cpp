@@ -1,5 +1,7 @@
 #include "common/mail_codes.h"
 
+#include "common/convert.h"
+
 namespace corvant {
 
 namespace {
@@ -82,5 +84,17 @@ std::string ContainerLabel(ContainerLevel level, std::string_view key) {
   }
   return label;
 }
+
+namespace {
+constexpr std::string_view kMixedRate = "Mixed";
+}  // namespace
+
+std::string MixedRate(int threeFivePieces) {
+  return std::string(kMixedRate) + IntToStr(threeFivePieces);
+}
+
+bool IsMixedRate(std::string_view rate) { return rate.substr(0, kMixedRate.size()) == kMixedRate; }
+
+int MixedRatePieces(std::string_view rate) { return StrToInt(rate.substr(kMixedRate.size())); }
 
 }  // namespace corvant

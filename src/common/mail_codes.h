@@ -75,4 +75,22 @@ enum class ReceptacleLevel {
   kMixed,  // mixed ADC or mixed AADC
 };
 
+// The entry discount of a receptacle as the saved sort result holds it.
+inline constexpr const char* kEntryNone = "None";
+inline constexpr const char* kEntryDbmc = "DBMC";
+inline constexpr const char* kEntryDscf = "DSCF";
+
+// The presort rate of a receptacle as the saved sort result holds it, or MixedRate(n).
+inline constexpr const char* kRateFiveDigit = "5-Digit";
+inline constexpr const char* kRateThreeDigit = "3-Digit";
+inline constexpr const char* kRateThreeFiveDigit = "3/5-Digit";
+inline constexpr const char* kRateBasic = "Basic";
+// "Mixed" + n: a receptacle of automation flats whose n pieces earn the 3/5-digit rate and the
+// rest the basic rate.
+std::string MixedRate(int threeFivePieces);
+// True for a rate that starts with "Mixed".
+bool IsMixedRate(std::string_view rate);
+// The n of a mixed rate; a text that is not a number after "Mixed" throws ConversionError.
+int MixedRatePieces(std::string_view rate);
+
 }  // namespace corvant

@@ -66,7 +66,7 @@ void AadcPass(PresortContext& ctx) {
     }
     const std::string destination = "$" + ctx.tables.AadcList()[a];
     const std::string entry = EntryDiscount(ctx, ReceptacleLevel::kAadc, LastWordCode(destination));
-    s.outputs.push_back(Receptacle{sum, destination, entry, "Basic"});
+    s.outputs.push_back(Receptacle{sum, destination, entry, kRateBasic});
     s.placedPieces += sum;
     ++s.nextOutput;
   }

@@ -106,9 +106,9 @@ class AdcPassRun {
       if (IsFiveOrThreeDigitLabel(label)) x += looseCount;
     }
 
-    std::string rate = "Basic";
+    std::string rate = kRateBasic;
     if (s_.mailCode == MailCode::kRaf && x > 0) {
-      rate = x < sum ? "Mixed" + IntToStr(x) : "3/5-Digit";
+      rate = x < sum ? MixedRate(x) : kRateThreeFiveDigit;
     }
     const std::string entry = EntryDiscount(ctx_, ReceptacleLevel::kAdc, LastWordCode(destination));
     s_.outputs.push_back(Receptacle{sum, destination, entry, rate});

@@ -138,7 +138,7 @@ void FiveDigitPass(PresortContext& ctx) {
     Receptacle out;
     out.count = n;
     out.destination = city + " " + c.label.substr(3, 5);
-    out.rate = code == MailCode::kRal ? "5-Digit" : "3/5-Digit";
+    out.rate = code == MailCode::kRal ? kRateFiveDigit : kRateThreeFiveDigit;
     out.entry = EntryDiscount(ctx, ReceptacleLevel::kFiveDigit, c.label.substr(3, 3));
     s.outputs.push_back(std::move(out));
     s.placedPieces += n;

@@ -22,7 +22,7 @@ bool IsAreaLevel(ReceptacleLevel level) {
 std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
                           std::string_view prefix) {
   const PostalTables& t = ctx.tables;
-  std::string result = "None";
+  std::string result = kEntryNone;
   int mailerBmc = 0;
   int mailerScf = 0;
   const int m = MailerPrefix(ctx.settings);
@@ -32,9 +32,9 @@ std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
 
   if (level != ReceptacleLevel::kMixed) {
     const int p = StrToInt(prefix);
-    if (mailerBmc > 0 && Chart(t.BmcChart(), p) == mailerBmc) result = "DBMC";
+    if (mailerBmc > 0 && Chart(t.BmcChart(), p) == mailerBmc) result = kEntryDbmc;
     if (mailerScf > 0 && !IsAreaLevel(level) && Chart(t.ScfChart(), p) == mailerScf) {
-      result = "DSCF";
+      result = kEntryDscf;
     }
     return result;
   }
@@ -42,7 +42,7 @@ std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
   // A mixed receptacle earns the BMC discount only when every one of its rows lies in the
   // mailer's BMC. One walk over the rows finds them through their containers.
   if (mailerBmc > 0) {
-    result = "DBMC";
+    result = kEntryDbmc;
     const SortTables& s = ctx.sort;
     const int containerEnd = s.nextContainer;
     for (int r = 1; r <= s.zipRowCount; ++r) {
@@ -50,7 +50,7 @@ std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
       if (c < 1 || c >= containerEnd) continue;
       if (s.containers[c].output != s.nextOutput) continue;
       if (Chart(t.BmcChart(), s.zipRows[r].zip / 100) != mailerBmc) {
-        result = "None";
+        result = kEntryNone;
         break;
       }
     }

@@ -94,8 +94,8 @@ void MixedPass(PresortContext& ctx) {
   s.placedPieces += s.outputs[o].count;
   const int count = s.outputs[o].count;
   s.outputs[o].rate = s.mailCode == MailCode::kRaf && x > 0
-                          ? (x < count ? "Mixed" + IntToStr(x) : "3/5-Digit")
-                          : "Basic";
+                          ? (x < count ? MixedRate(x) : kRateThreeFiveDigit)
+                          : kRateBasic;
   ++s.nextOutput;
 }
 

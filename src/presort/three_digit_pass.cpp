@@ -67,7 +67,7 @@ void ThreeDigitPass(PresortContext& ctx) {
     if (sum < areaMinimum && (sum <= 0 || OutsideMailerScf(ctx, k))) return;
     sum += a.marked;
     const bool anyMarked = !a.markedRows.empty();
-    const std::string rate = sum < areaMinimum ? "Basic" : "3/5-Digit";
+    const std::string rate = sum < areaMinimum ? kRateBasic : kRateThreeFiveDigit;
 
     const int o = s.nextOutput;
     long long n = 0;

@@ -108,7 +108,7 @@ ContainerNoun PrintReceptacleInstructions(PrintJob& job, const ReportSources& sr
   canvas.TextOut(x, y, "All pieces in " + unit + " are in the");
   canvas.TextOut(x, y + job.Pt(12), "following postage categories:");
   canvas.TextOut(x, y + job.Pt(32), "Entry Discount: " + r.entry);
-  const std::string rate = r.rate.rfind("Mixed", 0) == 0 ? "Mixed" : r.rate;
+  const std::string rate = IsMixedRate(r.rate) ? "Mixed" : r.rate;
   canvas.TextOut(x, y + job.Pt(46), "Presort Discount: " + rate);
   if (tray) y += job.Pt(15);
   const char* contents = noun == ContainerNoun::None    ? " should contain the following zip codes:"

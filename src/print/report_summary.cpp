@@ -131,7 +131,7 @@ class SummaryPage {
 
     if (partD) {
       y += Pt(14);
-      const bool regular = SettingText(src_.settings.mailType, mailtype::kRegNon) == "0";
+      const bool regular = RegularRates(src_.settings);
       Text(72, y,
            std::string("\"Applicable rate for each piece\" if using form ") +
                (regular ? "3602-PR: " : "3602-PN: ") + p.applicableRate);

@@ -38,4 +38,8 @@ bool PieceWeightGiven(const Settings& settings) {
   return SettingText(settings.mailType, mailtype::kWtMin) == "1";
 }
 
+bool RegularRates(const Settings& settings) {
+  return SettingText(settings.mailType, mailtype::kRegNon) == "0";
+}
+
 }  // namespace corvant

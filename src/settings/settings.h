@@ -61,5 +61,7 @@ MailerEntry MailerEntryOf(const Settings& settings);
 
 // True when the mail type settings give a piece weight to go by (their choice "1").
 bool PieceWeightGiven(const Settings& settings);
+// True for regular rates, false for nonprofit rates (the mail type settings' choice "0").
+bool RegularRates(const Settings& settings);
 
 }  // namespace corvant

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/convert.h"
+
 namespace corvant {
 namespace {
 
@@ -93,6 +95,30 @@ TEST(ContainerLevelTest, UnknownLevelsAreNone) {
   EXPECT_EQ(LevelOfLabel("ADX"), ContainerLevel::kAdc);
   EXPECT_FALSE(HasLevel("AA 1", ContainerLevel::kAdc));
   EXPECT_FALSE(HasLevel("", ContainerLevel::kMixed));
+}
+
+TEST(ReceptacleRateTest, MixedRates) {
+  EXPECT_EQ(MixedRate(12), "Mixed12");
+  EXPECT_EQ(MixedRate(0), "Mixed0");
+  const struct {
+    const char* rate;
+    bool mixed;
+  } cases[] = {{"Mixed12", true},
+               {"Mixed", true},
+               {"Mixedx", true},
+               {"mixed12", false},
+               {" Mixed12", false},
+               {"Mixe", false},
+               {kRateBasic, false},
+               {kRateFiveDigit, false},
+               {kRateThreeDigit, false},
+               {kRateThreeFiveDigit, false},
+               {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsMixedRate(c.rate), c.mixed) << c.rate;
+  EXPECT_EQ(MixedRatePieces(MixedRate(340)), 340);
+  EXPECT_EQ(MixedRatePieces("Mixed007"), 7);
+  EXPECT_THROW(MixedRatePieces("Mixed"), ConversionError);
+  EXPECT_THROW(MixedRatePieces("Mixed1x"), ConversionError);
 }
 
 }  // namespace

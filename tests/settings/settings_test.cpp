@@ -63,6 +63,17 @@ TEST(MailerEntryTest, OnlyOneAndTwoEarnADiscount) {
   EXPECT_THROW(MailerEntryOf(noLine), ConversionError);
 }
 
+TEST(RegularRatesTest, OnlyExactlyZero) {
+  for (const char* regNon : {"0", "1", "00", "", "f"}) {
+    Settings settings;
+    settings.mailType = {"", "0", regNon};
+    EXPECT_EQ(RegularRates(settings), std::string(regNon) == "0") << '"' << regNon << '"';
+  }
+  Settings noLine;
+  noLine.mailType = {"", "0"};
+  EXPECT_THROW(RegularRates(noLine), ConversionError);
+}
+
 TEST(PieceWeightGivenTest, OnlyExactlyOne) {
   for (const char* wtMin : {"1", "0", "01", "", "t"}) {
     Settings settings;
