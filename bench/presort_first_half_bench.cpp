@@ -36,7 +36,7 @@ const int registered = [] {
                                              int pieces, const MailCategory& category) {
     const AppState& base = ShippedState(category);
     PieceStore store = StoredPieces(base, Mailing(shape, pieces).records);
-    const std::string code = category.code;
+    const MailCode code = MailCodeFromText(category.code).value();
     for (auto _ : state) {
       SortTables sort;
       sort.mailCode = code;
@@ -44,7 +44,7 @@ const int registered = [] {
       ScriptedUi ui;
       PresortContext ctx{base.tables, base.settings, store, sort, ui};
       FiveDigitPass(ctx);
-      if (code == "RAL") {
+      if (code == MailCode::kRal) {
         SchemePass(ctx);
       } else {
         ThreeDigitPass(ctx);

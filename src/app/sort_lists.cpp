@@ -12,7 +12,7 @@ namespace corvant {
 bool MailingTooSmall(const PieceStore& pieces, const Settings& settings) {
   const int good = pieces.piecesRead - pieces.piecesRejected;
   if (good >= 200) return false;
-  if (SettingText(settings.mailType, mailtype::kWtMin) == "1") {
+  if (PieceWeightGiven(settings)) {
     return SettingDecimal(settings.mailType, mailtype::kPcWt) * good < 800.0;
   }
   return true;

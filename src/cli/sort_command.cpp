@@ -34,7 +34,7 @@ SortSummary Summarize(const AppState& state) {
   SortSummary s;
   s.piecesRead = state.pieces.piecesRead;
   s.piecesRejected = state.pieces.piecesRejected;
-  s.unit = IsSackMail(state.sort.mailCode) ? "sacks" : "trays";
+  s.unit = IsFlats(state.sort.mailCode) ? "sacks" : "trays";
   // The level is the one the receptacle's label names.
   const LabelSources sources{state.sort, state.settings, state.tables};
   for (int k = 1; k < state.sort.nextOutput; ++k) {

@@ -97,9 +97,21 @@ long long Round(double value) {
 
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+void UpperCaseInPlace(std::string& text) {
+  for (char& c : text) c = UpperChar(c);
+}
+
 std::string UpperCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = UpperChar(c);
+  UpperCaseInPlace(out);
+  return out;
+}
+
+char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = LowerChar(c);
   return out;
 }
 

@@ -32,9 +32,12 @@ void AppendInt(std::string& out, long long value);
 // long long (or not a number) throws ConversionError.
 long long Round(double value);
 
-// Upper-casing and case-insensitive comparison touch only a to z.
+// Upper-casing and case-insensitive comparison touch only a to z, lower-casing only A to Z.
 std::string UpperCase(std::string_view text);
+void UpperCaseInPlace(std::string& text);
 char UpperChar(char c);
+std::string LowerCase(std::string_view text);
+char LowerChar(char c);
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 // Text without leading and trailing blanks (spaces and control characters).

@@ -25,20 +25,6 @@ bool IsCommaFormat(std::string_view format) {
   return format == kCommaDelimited || format == kMerge || format == kMergeIndex;
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string s(text);
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
-void UpperInPlace(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
-
 void DropTrailingBlanks(std::string& s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
 }
@@ -47,16 +33,16 @@ void DropTrailingBlanks(std::string& s) {
 void SplitCityState(const std::string& field, std::string& city, std::string& state) {
   if (field.size() < 6) {
     city = field;
-    UpperInPlace(city);
+    UpperCaseInPlace(city);
     state = city;
     return;
   }
   std::string_view f = field;
   while (f.size() > 6 && f.back() == ' ') f.remove_suffix(1);
   state.assign(f.substr(f.size() - 2));
-  UpperInPlace(state);
+  UpperCaseInPlace(state);
   city.assign(f.substr(0, f.size() - 3));
-  UpperInPlace(city);
+  UpperCaseInPlace(city);
   while (!city.empty() &&
          (city.back() == ' ' || city.back() == ',' || (city.back() == ';' && city.size() > 3))) {
     city.pop_back();
@@ -223,8 +209,8 @@ void ReadListRecords(ListInput& in, const std::string& fileName, std::string_vie
     if (f.cityStateField == -1) {
       city = f.cityField >= 0 ? fields[f.cityField] : kEmpty;
       state = f.stateField >= 0 ? fields[f.stateField] : kEmpty;
-      UpperInPlace(city);
-      UpperInPlace(state);
+      UpperCaseInPlace(city);
+      UpperCaseInPlace(state);
     } else {
       SplitCityState(fields[f.cityStateField], city, state);
     }

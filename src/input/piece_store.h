@@ -8,12 +8,15 @@ namespace corvant {
 
 inline constexpr int kMaxPieces = 16000;
 inline constexpr int kMaxLists = 50;
+// One more than the largest 5-digit zip. A piece code carries its zip below this and its
+// problem in the multiples of it.
+inline constexpr int kZipLimit = 100000;
 
 // The pieces of the current run: one signed code per piece (the zip; the zip plus 300000 or
 // 400000 for a flagged piece; a negative code for a rejected one) and its city and state.
 // Entry 0 of both lists is a placeholder; piece i is entry i.
 struct PieceStore {
-  std::vector<int> zips{0};                 // PieceZips
+  std::vector<int> zips{0};                  // PieceZips
   std::vector<std::string> cityStates{"0"};  // PieceCityStates
   int piecesRead = 0;                        // PiecesRead
   int piecesRejected = 0;                    // PiecesRejected
@@ -28,7 +31,7 @@ struct PieceStore {
 };
 
 // Parts of a piece code.
-inline int ProblemCode(int code) { return (code < 0 ? -code : code) / 100000; }
-inline int ZipOfCode(int code) { return (code < 0 ? -code : code) % 100000; }
+inline int ProblemCode(int code) { return (code < 0 ? -code : code) / kZipLimit; }
+inline int ZipOfCode(int code) { return (code < 0 ? -code : code) % kZipLimit; }
 
 }  // namespace corvant

@@ -10,7 +10,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void FlagOrReject(PieceStore& pieces, int i, int problem, bool reject) {
   const int zip = pieces.zips[static_cast<std::size_t>(i)];
-  int code = zip + problem * 100000;
+  int code = zip + problem * kZipLimit;
   if (reject) {
     code = -code;
     ++pieces.piecesRejected;
@@ -66,7 +66,7 @@ int PieceValidator::ValidateZip(std::string_view text) {
   }
   if (status < 0) {
     ++pieces_.piecesRejected;
-    return status * 100000 - zip;
+    return status * kZipLimit - zip;
   }
   return zip;
 }
@@ -112,7 +112,7 @@ void PieceValidator::StorePiece(std::string_view zipText, std::string cityText,
     CheckState(stateText, rejectState, i);
   }
   const int c = pieces_.zips.back();
-  if ((c < 0 ? -c : c) < 100000 && (hasCity || hasCityState)) {
+  if ((c < 0 ? -c : c) < kZipLimit && (hasCity || hasCityState)) {
     CheckCity(cityText, rejectCity, i);
   }
   if ((hasState && hasCity) || hasCityState) {

@@ -19,7 +19,7 @@ int AadcOfPrefix(const PresortContext& ctx, int prefix) {
 
 void AadcPass(PresortContext& ctx) {
   SortTables& s = ctx.sort;
-  const bool upgradable = s.mailCode == "RUL";
+  const bool upgradable = s.mailCode == MailCode::kRul;
   const int r = upgradable ? SettingInt(ctx.settings.mailType, mailtype::kFullTrayThreshold) : 150;
   const int m = upgradable ? SettingInt(ctx.settings.mailType, mailtype::kTrayMax) : 0;
 
@@ -65,8 +65,8 @@ void AadcPass(PresortContext& ctx) {
       sum = FillTrayWithSplit(s, c, o, a, r, m, aadcOfContainer);
     }
     const std::string destination = "$" + ctx.tables.AadcList()[a];
-    const std::string entry = EntryDiscount(ctx, "AA", LastWordCode(destination));
-    s.outputs.push_back(Receptacle{sum, destination, entry, "Basic"});
+    const std::string entry = EntryDiscount(ctx, ReceptacleLevel::kAadc, LastWordCode(destination));
+    s.outputs.push_back(Receptacle{sum, destination, entry, kRateBasic});
     s.placedPieces += sum;
     ++s.nextOutput;
   }
@@ -75,8 +75,8 @@ void AadcPass(PresortContext& ctx) {
 
 void AadcContainerStep(PresortContext& ctx) {
   PackAreaGroups(
-      ctx.sort, "AA", 1, [&](int r) { return AadcOfPrefix(ctx, ctx.sort.zipRows[r].zip / 100); },
-      [](int) {});
+      ctx.sort, ContainerLevel::kAadc, 1,
+      [&](int r) { return AadcOfPrefix(ctx, ctx.sort.zipRows[r].zip / 100); }, [](int) {});
 }
 
 }  // namespace corvant

@@ -30,7 +30,8 @@ class AdcPassRun {
     ProgressPacer pacer(ctx_.ui, s_.zipRowCount);
     pacer.Start();
     PackAreaGroups(
-        s_, "AD", 10, [this](int r) { return AdcOfRow(r); }, [&](int r) { pacer.Advance(r); });
+        s_, ContainerLevel::kAdc, 10, [this](int r) { return AdcOfRow(r); },
+        [&](int r) { pacer.Advance(r); });
     for (int c = 1; c < s_.nextContainer; ++c) {
       if (s_.containers[c].output > 0) continue;
       // A container of no ADC has no ADC tray to go to; the mixed pass takes it.
@@ -51,7 +52,8 @@ class AdcPassRun {
     int& a = adcOf_[static_cast<std::size_t>(c)];
     if (a == kUnknown) {
       const std::string& label = s_.containers[c].label;
-      a = label.rfind("AD ", 0) == 0 ? StrToInt(label.substr(3)) : AdcOfPrefix(LabelPrefix(label));
+      a = HasLevel(label, ContainerLevel::kAdc) ? StrToInt(label.substr(3))
+                                                : AdcOfPrefix(LabelPrefix(label));
     }
     return a;
   }
@@ -64,7 +66,7 @@ class AdcPassRun {
     for (int t = c; t < s_.nextContainer; ++t) {
       if (s_.containers[t].output > 0 || AdcOfContainer(t) != a) continue;
       sum += s_.containers[t].count;
-      if (s_.containers[t].label.rfind("AD", 0) != 0) x += s_.containers[t].count;
+      if (!HasLevel(s_.containers[t].label, ContainerLevel::kAdc)) x += s_.containers[t].count;
     }
     if (sum < r_) {
       shortAdcs_.insert(a);
@@ -101,12 +103,14 @@ class AdcPassRun {
       s_.containers.push_back(Container{looseCount, label, o});
       for (int r : loose) s_.zipRows[r].container = k;
       s_.assignedPieces += looseCount;
-      if (label.rfind("5D", 0) == 0 || label.rfind("3D", 0) == 0) x += looseCount;
+      if (IsFiveOrThreeDigitLabel(label)) x += looseCount;
     }
 
-    std::string rate = "Basic";
-    if (s_.mailCode == "RAF" && x > 0) rate = x < sum ? "Mixed" + IntToStr(x) : "3/5-Digit";
-    const std::string entry = EntryDiscount(ctx_, "AD", LastWordCode(destination));
+    std::string rate = kRateBasic;
+    if (s_.mailCode == MailCode::kRaf && x > 0) {
+      rate = x < sum ? MixedRate(x) : kRateThreeFiveDigit;
+    }
+    const std::string entry = EntryDiscount(ctx_, ReceptacleLevel::kAdc, LastWordCode(destination));
     s_.outputs.push_back(Receptacle{sum, destination, entry, rate});
     s_.placedPieces += sum;
     ++s_.nextOutput;
@@ -124,10 +128,10 @@ class AdcPassRun {
   }
 
   std::string LooseLabel(const std::vector<int>& loose, int a) const {
-    const std::string adLabel = "AD " + IntToStr(a);
+    const std::string adLabel = ContainerLabel(ContainerLevel::kAdc, IntToStr(a));
     std::string label = CommonRowsLabel(s_, loose, "");
     if (!label.empty()) return label;
-    if (s_.mailCode == "RNAF") {
+    if (s_.mailCode == MailCode::kRnaf) {
       const TextList& scfChart = ctx_.tables.ScfChart();
       const int scf = PostalTables::ChartValue(scfChart, s_.zipRows[loose.front()].zip / 100);
       bool oneScf = scf > 0;
@@ -137,7 +141,7 @@ class AdcPassRun {
       if (oneScf) {
         const std::string& line = ctx_.tables.ScfList()[scf];
         const int q = StrToInt(line.size() >= 3 ? line.substr(line.size() - 3) : line);
-        return AdcOfPrefix(q) == a ? "SC " + IntToStr(q) : adLabel;
+        return AdcOfPrefix(q) == a ? ContainerLabel(ContainerLevel::kScf, IntToStr(q)) : adLabel;
       }
     }
     return adLabel;

@@ -21,12 +21,12 @@ std::string CommonRowsLabel(const SortTables& sort, const std::vector<int>& rows
     oneZip = oneZip && sort.zipRows[r].zip == zip;
     onePrefix = onePrefix && sort.zipRows[r].zip / 100 == zip / 100;
   }
-  if (oneZip) return "5D " + ZeroPad(zip, 5);
-  if (onePrefix) return "3D " + ZeroPad(zip / 100, 3);
+  if (oneZip) return ContainerLabel(ContainerLevel::kFiveDigit, ZeroPad(zip, 5));
+  if (onePrefix) return ContainerLabel(ContainerLevel::kThreeDigit, ZeroPad(zip / 100, 3));
   return fallback;
 }
 
-void PackAreaGroups(SortTables& sort, const std::string& level, int minimum,
+void PackAreaGroups(SortTables& sort, ContainerLevel level, int minimum,
                     const std::function<int(int row)>& areaOfRow,
                     const std::function<void(int row)>& onRow) {
   sort.groups = {AreaGroup{}};
@@ -45,7 +45,7 @@ void PackAreaGroups(SortTables& sort, const std::string& level, int minimum,
   for (std::size_t g = 1; g < sort.groups.size(); ++g) {
     AreaGroup& group = sort.groups[g];
     if (group.count < minimum) continue;
-    sort.containers.push_back(Container{group.count, level + " " + group.key, 0});
+    sort.containers.push_back(Container{group.count, ContainerLabel(level, group.key), 0});
     group.container = sort.nextContainer++;
     sort.assignedPieces += group.count;
   }

@@ -23,7 +23,7 @@ std::string CommonRowsLabel(const SortTables& sort, const std::vector<int>& rows
 // below: none), makes a container labelled level + " " + area for every group of at least
 // minimum pieces, and puts every unplaced row into its group's container, or "0". onRow is
 // called with each row number while the groups are counted (the progress steps).
-void PackAreaGroups(SortTables& sort, const std::string& level, int minimum,
+void PackAreaGroups(SortTables& sort, ContainerLevel level, int minimum,
                     const std::function<int(int row)>& areaOfRow,
                     const std::function<void(int row)>& onRow);
 

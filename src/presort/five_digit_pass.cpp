@@ -10,7 +10,6 @@ namespace corvant {
 
 namespace {
 
-constexpr int kZipLimit = 100000;
 // A 5-digit tray of nonautomation or upgradable letters below this size needs a 3-digit area
 // of at least this many pieces behind it.
 constexpr int kAreaMinimum = 150;
@@ -22,9 +21,9 @@ struct FiveDigitThresholds {
   std::string caption;
 };
 
-FiveDigitThresholds ThresholdsFor(const Settings& settings, const std::string& code) {
+FiveDigitThresholds ThresholdsFor(const Settings& settings, MailCode code) {
   FiveDigitThresholds t;
-  if (code == "RAL") {
+  if (code == MailCode::kRal) {
     t.receptacle = t.container = 150;
     t.caption = "Trays";
   } else if (IsFlats(code)) {
@@ -33,9 +32,9 @@ FiveDigitThresholds ThresholdsFor(const Settings& settings, const std::string& c
     t.caption = "Packages and Sacks";
   } else {
     t.receptacle = SettingInt(settings.mailType, mailtype::kFullTrayThreshold);
-    t.container = code == "RUL" ? t.receptacle : 10;
+    t.container = code == MailCode::kRul ? t.receptacle : 10;
     t.split = SettingInt(settings.mailType, mailtype::kTrayMax);
-    t.caption = code == "RUL" ? "Trays" : "Packages and Trays";
+    t.caption = code == MailCode::kRul ? "Trays" : "Packages and Trays";
   }
   return t;
 }
@@ -45,9 +44,9 @@ FiveDigitThresholds ThresholdsFor(const Settings& settings, const std::string& c
 void FiveDigitPass(PresortContext& ctx) {
   SortTables& s = ctx.sort;
   const PieceStore& pieces = ctx.pieces;
-  const std::string code = s.mailCode;
+  const MailCode code = s.mailCode;
   const FiveDigitThresholds th = ThresholdsFor(ctx.settings, code);
-  const bool splits = code == "RNAL" || code == "RUL";
+  const bool splits = IsNonautomationOrUpgradableLetters(code);
   const bool areaTest = splits;
 
   ShowPassPicture(ctx.ui, true, "D", kRed, th.caption);
@@ -139,8 +138,8 @@ void FiveDigitPass(PresortContext& ctx) {
     Receptacle out;
     out.count = n;
     out.destination = city + " " + c.label.substr(3, 5);
-    out.rate = code == "RAL" ? "5-Digit" : "3/5-Digit";
-    out.entry = EntryDiscount(ctx, "5D", c.label.substr(3, 3));
+    out.rate = code == MailCode::kRal ? kRateFiveDigit : kRateThreeFiveDigit;
+    out.entry = EntryDiscount(ctx, ReceptacleLevel::kFiveDigit, c.label.substr(3, 3));
     s.outputs.push_back(std::move(out));
     s.placedPieces += n;
     ++s.nextOutput;

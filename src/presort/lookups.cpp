@@ -11,30 +11,30 @@ namespace corvant {
 
 namespace {
 
-constexpr int kZipLimit = 100000;
-
 int Chart(const TextList& chart, int prefix) { return PostalTables::ChartValue(chart, prefix); }
 
-bool IsAreaLevel(std::string_view level) { return level == "AD" || level == "AA"; }
+bool IsAreaLevel(ReceptacleLevel level) {
+  return level == ReceptacleLevel::kAdc || level == ReceptacleLevel::kAadc;
+}
 
 }  // namespace
 
-std::string EntryDiscount(const PresortContext& ctx, std::string_view level,
+std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
                           std::string_view prefix) {
   const PostalTables& t = ctx.tables;
-  std::string result = "None";
+  std::string result = kEntryNone;
   int mailerBmc = 0;
   int mailerScf = 0;
   const int m = MailerPrefix(ctx.settings);
-  const std::string& send = SettingText(ctx.settings.mailer, mailer::kSend);
-  if (send == "2") mailerBmc = Chart(t.BmcChart(), m);
-  if (send == "1" && !IsAreaLevel(level)) mailerScf = Chart(t.ScfChart(), m);
+  const MailerEntry entry = MailerEntryOf(ctx.settings);
+  if (entry == MailerEntry::kBmc) mailerBmc = Chart(t.BmcChart(), m);
+  if (entry == MailerEntry::kScf && !IsAreaLevel(level)) mailerScf = Chart(t.ScfChart(), m);
 
-  if (level != "MXD") {
+  if (level != ReceptacleLevel::kMixed) {
     const int p = StrToInt(prefix);
-    if (mailerBmc > 0 && Chart(t.BmcChart(), p) == mailerBmc) result = "DBMC";
+    if (mailerBmc > 0 && Chart(t.BmcChart(), p) == mailerBmc) result = kEntryDbmc;
     if (mailerScf > 0 && !IsAreaLevel(level) && Chart(t.ScfChart(), p) == mailerScf) {
-      result = "DSCF";
+      result = kEntryDscf;
     }
     return result;
   }
@@ -42,7 +42,7 @@ std::string EntryDiscount(const PresortContext& ctx, std::string_view level,
   // A mixed receptacle earns the BMC discount only when every one of its rows lies in the
   // mailer's BMC. One walk over the rows finds them through their containers.
   if (mailerBmc > 0) {
-    result = "DBMC";
+    result = kEntryDbmc;
     const SortTables& s = ctx.sort;
     const int containerEnd = s.nextContainer;
     for (int r = 1; r <= s.zipRowCount; ++r) {
@@ -50,7 +50,7 @@ std::string EntryDiscount(const PresortContext& ctx, std::string_view level,
       if (c < 1 || c >= containerEnd) continue;
       if (s.containers[c].output != s.nextOutput) continue;
       if (Chart(t.BmcChart(), s.zipRows[r].zip / 100) != mailerBmc) {
-        result = "None";
+        result = kEntryNone;
         break;
       }
     }
@@ -107,23 +107,26 @@ bool OutsideMailerScf(const PresortContext& ctx, int prefix) {
   return std::abs(Chart(scf, MailerZipHead(ctx.settings))) != std::abs(Chart(scf, prefix));
 }
 
-bool IsFlats(const std::string& mailCode) { return mailCode == "RNAF" || mailCode == "RAF"; }
-
-bool IsAutomationLetters(const std::string& mailCode) {
-  return mailCode == "RUL" || mailCode == "RAL";
-}
-
 int FlatsReceptacleMinimum(const Settings& settings) {
-  if (SettingText(settings.mailType, mailtype::kWtMin) == "1") {
+  if (PieceWeightGiven(settings)) {
     const double w = SettingDecimal(settings.mailType, mailtype::kPcWt);
     if (w >= 1.92) return static_cast<int>(std::trunc(240.0 / w + 0.9999));
   }
   return 125;
 }
 
-std::string FiveDigitLabel(int zip) { return "5D " + ZeroPad(zip, 5); }
+std::string FiveDigitLabel(int zip) {
+  return ContainerLabel(ContainerLevel::kFiveDigit, ZeroPad(zip, 5));
+}
 
-std::string ThreeDigitLabel(int prefix) { return "3D " + ZeroPad(prefix, 3); }
+std::string ThreeDigitLabel(int prefix) {
+  return ContainerLabel(ContainerLevel::kThreeDigit, ZeroPad(prefix, 3));
+}
+
+bool IsFiveOrThreeDigitLabel(const std::string& label) {
+  const auto level = LevelOfLabel(label);
+  return level == ContainerLevel::kFiveDigit || level == ContainerLevel::kThreeDigit;
+}
 
 std::string LabelPrefixText(const std::string& label) {
   return label.size() > 3 ? label.substr(3, 3) : std::string();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/mail_codes.h"
 #include "common/ui.h"
 #include "input/piece_store.h"
 #include "presort/passes.h"
@@ -16,10 +17,10 @@
 
 namespace corvant {
 
-// "DBMC", "DSCF" or "None" for the receptacle being made. level: "5D", "3D", "3S", "AD", "AA"
-// or "MXD"; prefix: a 3-digit prefix as decimal text (leading zeros allowed), unused for
-// "MXD". For "MXD" the receptacle's containers must already carry sort.nextOutput.
-std::string EntryDiscount(const PresortContext& ctx, std::string_view level,
+// "DBMC", "DSCF" or "None" for the receptacle being made. prefix: a 3-digit prefix as decimal
+// text (leading zeros allowed), unused for a mixed receptacle, whose containers must already
+// carry sort.nextOutput.
+std::string EntryDiscount(const PresortContext& ctx, ReceptacleLevel level,
                           std::string_view prefix);
 
 // The city and state of the first loaded piece whose code is exactly zip, upper-cased; empty
@@ -50,10 +51,6 @@ int MailerZipHead(const Settings& settings);
 // True when the area of prefix is not served by the mailer's own SCF (signs ignored).
 bool OutsideMailerScf(const PresortContext& ctx, int prefix);
 
-// Mail codes.
-bool IsFlats(const std::string& mailCode);              // "RNAF", "RAF"
-bool IsAutomationLetters(const std::string& mailCode);  // "RUL", "RAL"
-
 // The smallest flats sack: 125 pieces, or the pieces that weigh 15 pounds when a piece weight
 // of 1.92 ounces or more is given.
 int FlatsReceptacleMinimum(const Settings& settings);
@@ -61,6 +58,8 @@ int FlatsReceptacleMinimum(const Settings& settings);
 // Container labels.
 std::string FiveDigitLabel(int zip);      // "5D " + zip padded to 5 digits
 std::string ThreeDigitLabel(int prefix);  // "3D " + prefix padded to 3 digits
+// True for the labels of one zip or one 3-digit prefix ("5D", "3D").
+bool IsFiveOrThreeDigitLabel(const std::string& label);
 // Characters 4 to 6 of a label (the 3-digit prefix of a "5D" or "3D" label), as a number.
 int LabelPrefix(const std::string& label);
 // Characters 4 to 6 of a label as they stand.

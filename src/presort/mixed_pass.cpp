@@ -19,11 +19,11 @@ std::string LabelOrEmpty(const TextList& list, int k) {
 std::string MixedFacility(const PresortContext& ctx) {
   const PostalTables& t = ctx.tables;
   const int m = MailerPrefix(ctx.settings);
-  if (ctx.sort.mailCode == "RNAL" || ctx.sort.mailCode == "RNAF") {
+  if (IsNonautomation(ctx.sort.mailCode)) {
     const std::string line = LabelOrEmpty(t.AdcList(), PostalTables::ChartValue(t.AdcChart(), m));
     return line.size() > 4 ? line.substr(4) : std::string();
   }
-  if (SettingText(ctx.settings.mailer, mailer::kSend) == "2") {
+  if (MailerEntryOf(ctx.settings) == MailerEntry::kBmc) {
     const int bmc = PostalTables::ChartValue(t.BmcChart(), m);
     // A mailer's prefix that no BMC serves takes the label for mail entered elsewhere.
     if (bmc > 0) return LabelOrEmpty(t.BmcEntryList(), bmc);
@@ -61,9 +61,9 @@ void MixedPass(PresortContext& ctx) {
       for (int r : residue) {
         oneAdc = oneAdc && PostalTables::ChartValue(adcChart, s.zipRows[r].zip / 100) == adc;
       }
-      if (oneAdc) label = "AD " + IntToStr(adc);
+      if (oneAdc) label = ContainerLabel(ContainerLevel::kAdc, IntToStr(adc));
     }
-    if (label.empty()) label = "MA";
+    if (label.empty()) label = ContainerLabel(ContainerLevel::kMixed, "");
     s.containers.push_back(Container{residueCount, label, 0});
     for (int r : residue) s.zipRows[r].container = k;
     s.assignedPieces += residueCount;
@@ -80,11 +80,11 @@ void MixedPass(PresortContext& ctx) {
     any = true;
     con.output = o;
     s.outputs[o].count += con.count;
-    if (con.label.rfind("5D", 0) == 0 || con.label.rfind("3D", 0) == 0) x += con.count;
+    if (IsFiveOrThreeDigitLabel(con.label)) x += con.count;
   }
   if (!any) return;
 
-  s.outputs[o].entry = EntryDiscount(ctx, "MXD", "");
+  s.outputs[o].entry = EntryDiscount(ctx, ReceptacleLevel::kMixed, "");
   const std::string facility = MixedFacility(ctx);
   // A label that names no facility would send the tray nowhere.
   if (facility.empty()) {
@@ -93,8 +93,9 @@ void MixedPass(PresortContext& ctx) {
   s.outputs[o].destination = "%MXD " + facility + "*WKG";
   s.placedPieces += s.outputs[o].count;
   const int count = s.outputs[o].count;
-  s.outputs[o].rate =
-      s.mailCode == "RAF" && x > 0 ? (x < count ? "Mixed" + IntToStr(x) : "3/5-Digit") : "Basic";
+  s.outputs[o].rate = s.mailCode == MailCode::kRaf && x > 0
+                          ? (x < count ? MixedRate(x) : kRateThreeFiveDigit)
+                          : kRateBasic;
   ++s.nextOutput;
 }
 

@@ -13,20 +13,20 @@ void ChooseMailCode(const Settings& settings, SortTables& sort) {
   switch (type) {
     case 0:
       if (letters()) {
-        sort.mailCode = "RNAL", sort.contentLine = "STD LTRS NON-OCR";
+        sort.mailCode = MailCode::kRnal, sort.contentLine = "STD LTRS NON-OCR";
       } else {
-        sort.mailCode = "RNAF", sort.contentLine = "STD FLTS";
+        sort.mailCode = MailCode::kRnaf, sort.contentLine = "STD FLTS";
       }
       break;
     case 1:
       // Upgradable mail is always letters.
-      sort.mailCode = "RUL", sort.contentLine = "STD LTRS UPGR";
+      sort.mailCode = MailCode::kRul, sort.contentLine = "STD LTRS UPGR";
       break;
     case 2:
       if (letters()) {
-        sort.mailCode = "RAL", sort.contentLine = "STD LTRS BC";
+        sort.mailCode = MailCode::kRal, sort.contentLine = "STD LTRS BC";
       } else {
-        sort.mailCode = "RAF", sort.contentLine = "STD FLTS BC";
+        sort.mailCode = MailCode::kRaf, sort.contentLine = "STD FLTS BC";
       }
       break;
     default:
@@ -41,7 +41,7 @@ bool SortSettingsReady(const PostalTables& tables, const Settings& settings, Ui&
   SortTables probe;
   ChooseMailCode(settings, probe);
   // Letters split into trays of at most this many pieces; below 1 the split never ends.
-  if ((probe.mailCode == "RNAL" || probe.mailCode == "RUL") &&
+  if (IsNonautomationOrUpgradableLetters(probe.mailCode) &&
       SettingInt(settings.mailType, mailtype::kTrayMax) < 1) {
     ui.Message(MsgKind::Error, kTrayMaximumMissingMessage, MsgButtons::Cancel);
     return false;
@@ -76,7 +76,7 @@ void RunPresort(PresortContext& ctx, const std::string& programDir) {
   FiveDigitPass(ctx);
   if (automationLetters) DropUnplacedContainers(s);
   if (remaining()) {
-    if (s.mailCode == "RAL") {
+    if (s.mailCode == MailCode::kRal) {
       SchemePass(ctx);
     } else {
       ThreeDigitPass(ctx);

@@ -70,8 +70,8 @@ void SchemePass(PresortContext& ctx) {
     } else {
       out.destination = t.SchemeList()[StrToInt(schemeLine)];
     }
-    out.rate = sum >= kSchemeMinimum ? "3-Digit" : "Basic";
-    out.entry = EntryDiscount(ctx, "3S", IntToStr(key));
+    out.rate = sum >= kSchemeMinimum ? kRateThreeDigit : kRateBasic;
+    out.entry = EntryDiscount(ctx, ReceptacleLevel::kScheme, IntToStr(key));
     s.outputs.push_back(std::move(out));
     s.placedPieces += static_cast<int>(sum);
     ++s.nextOutput;

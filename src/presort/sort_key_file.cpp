@@ -1,6 +1,7 @@
 #include "presort/sort_key_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/convert.h"
@@ -14,24 +15,34 @@ std::string SortKeyFileName(const std::string& programDir, int list) {
   return JoinPath(programDir, "CVSort" + IntToStr(list) + ".txt");
 }
 
-std::string EndorsementLine(const PostalTables& tables, const std::string& mailCode,
+std::string EndorsementLine(const PostalTables& tables, MailCode mailCode,
                             const std::string& label) {
-  const std::string level = label.substr(0, 2);
   const std::string key = label.size() > 3 ? label.substr(3) : std::string();
   std::string text;
-  if (level == "5D") {
-    text = "5-DIGIT " + key.substr(0, 5);
-  } else if (level == "3D") {
-    text = "3-DIGIT " + key.substr(0, 3);
-  } else if (level == "SC") {
-    text = "SCF " + key.substr(0, 3);
-  } else if (level == "AD") {
-    text = "ALL FOR ADC " + LastWordCode(tables.AdcList()[StrToInt(key)]);
-  } else if (level == "AA") {
-    text = "ALL FOR AADC " + LastWordCode(tables.AadcList()[StrToInt(key)]);
-  } else if (level == "MA") {
-    text = mailCode == "RUL" || mailCode == "RAL" ? "MIXED AADC " : "MIXED ADC ";
-    text += key.substr(0, 3);
+  if (const std::optional<ContainerLevel> level = LevelOfLabel(label)) {
+    switch (*level) {
+      case ContainerLevel::kFiveDigit:
+        text = "5-DIGIT " + key.substr(0, 5);
+        break;
+      case ContainerLevel::kThreeDigit:
+        text = "3-DIGIT " + key.substr(0, 3);
+        break;
+      case ContainerLevel::kScf:
+        text = "SCF " + key.substr(0, 3);
+        break;
+      case ContainerLevel::kScheme:  // no endorsement of its own
+        break;
+      case ContainerLevel::kAdc:
+        text = "ALL FOR ADC " + LastWordCode(tables.AdcList()[StrToInt(key)]);
+        break;
+      case ContainerLevel::kAadc:
+        text = "ALL FOR AADC " + LastWordCode(tables.AadcList()[StrToInt(key)]);
+        break;
+      case ContainerLevel::kMixed:
+        text = IsAutomationLetters(mailCode) ? "MIXED AADC " : "MIXED ADC ";
+        text += key.substr(0, 3);
+        break;
+    }
   }
   if (text.size() < 20) text.insert(0, 20 - text.size(), '*');
   return text;
@@ -73,12 +84,12 @@ bool WriteSortKeyFile(PresortContext& ctx, const std::string& programDir) {
   // The pieces of a zip that is split over several rows are handed out to those rows in row
   // order, each row taking as many pieces as it counts: each zip's rows are chained in row
   // order, and a used-up row is unchained.
-  std::vector<int> firstRow(100000, 0);
+  std::vector<int> firstRow(kZipLimit, 0);
   std::vector<int> nextRow(static_cast<std::size_t>(s.zipRowCount) + 1, 0);
   std::vector<int> left(static_cast<std::size_t>(s.zipRowCount) + 1, 0);
   for (int r = s.zipRowCount; r >= 1; --r) {
     const int zip = s.zipRows[r].zip;
-    if (zip < 0 || zip >= 100000) continue;  // no piece's zip
+    if (zip < 0 || zip >= kZipLimit) continue;  // no piece's zip
     nextRow[static_cast<std::size_t>(r)] = firstRow[static_cast<std::size_t>(zip)];
     firstRow[static_cast<std::size_t>(zip)] = r;
     left[static_cast<std::size_t>(r)] = s.zipRows[r].count;
@@ -107,7 +118,7 @@ bool WriteSortKeyFile(PresortContext& ctx, const std::string& programDir) {
         content += rejectedLine;
         continue;
       }
-      const int zip = code % 100000;
+      const int zip = code % kZipLimit;
       const int r = firstRow[static_cast<std::size_t>(zip)];
       if (r == 0) throw std::logic_error("piece " + std::to_string(p) + " has no zip row");
       if (--left[static_cast<std::size_t>(r)] == 0) {

@@ -14,7 +14,7 @@ std::string SortKeyFileName(const std::string& programDir, int list);
 
 // The endorsement line of a piece in a container with this label, asterisks in front to 20
 // characters.
-std::string EndorsementLine(const PostalTables& tables, const std::string& mailCode,
+std::string EndorsementLine(const PostalTables& tables, MailCode mailCode,
                             const std::string& label);
 
 // Writes one sort key file per list of the run when the preferences ask for it: for every

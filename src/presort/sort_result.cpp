@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "common/convert.h"
 #include "common/file_io.h"
@@ -12,7 +13,6 @@ namespace corvant {
 
 namespace {
 
-constexpr int kSpecialCode = 100000;
 constexpr int kAnyInt = 2147483647;
 
 // Reads the saved result line by line; a missing line or a bad number ends the reading with a
@@ -53,7 +53,7 @@ class ResultReader {
   // The code of a rejected or questionable piece: 100000 or more, with its sign.
   int SpecialCode() {
     const int code = Number(-kAnyInt, kAnyInt);
-    if (code > -kSpecialCode && code < kSpecialCode) {
+    if (code > -kZipLimit && code < kZipLimit) {
       throw Damaged{"Line " + IntToStr(line_) + " of the saved sort result " + path_ + " holds " +
                     IntToStr(code) + ", which is out of range."};
     }
@@ -71,6 +71,16 @@ class ResultReader {
       throw Damaged{"The saved sort result " + path_ + " ends early: line " + IntToStr(line_) +
                     " has no line end."};
     }
+  }
+
+  // The mail code of text, read from line.
+  MailCode Code(const std::string& text, int line) const {
+    const std::optional<MailCode> code = MailCodeFromText(text);
+    if (!code) {
+      throw Damaged{"Line " + IntToStr(line) + " of the saved sort result " + path_ +
+                    " is not a mail code: \"" + text + "\"."};
+    }
+    return *code;
   }
 
   int LineNumber() const { return line_; }
@@ -101,7 +111,7 @@ void SaveSortResult(const PieceStore& pieces, const SortTables& sort,
   num(pieces.currentListNumber);
   num(pieces.piecesRead);
   num(pieces.piecesRejected);
-  text(sort.mailCode);
+  text(MailCodeText(sort.mailCode));
   text(sort.contentLine);
   num(sort.zipRowCount);
   num(sort.nextContainer);
@@ -135,7 +145,7 @@ void SaveSortResult(const PieceStore& pieces, const SortTables& sort,
   int g = 1, p = 1;
   for (int i = 1; i <= pieces.piecesRead; ++i) {
     const int code = pieces.zips[static_cast<std::size_t>(i)];
-    if (std::abs(code) >= kSpecialCode) {
+    if (std::abs(code) >= kZipLimit) {
       ++specials;
       for (long long v :
            {static_cast<long long>(g), static_cast<long long>(p), static_cast<long long>(code)}) {
@@ -169,7 +179,10 @@ bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, 
     pieces.currentListNumber = in.Number(0, kMaxLists);
     pieces.piecesRead = in.Number(0, kMaxPieces);
     pieces.piecesRejected = in.Number(0, pieces.piecesRead);
-    sort.mailCode = in.Text();
+    // The mail code is judged once the whole file has been read: a file that ends early or
+    // holds a bad number is told so first.
+    const std::string mailCode = in.Text();
+    const int mailCodeLine = in.LineNumber();
     sort.contentLine = in.Text();
     sort.zipRowCount = in.Number(0, kAnyInt);
     sort.nextContainer = in.Number(1, kAnyInt);
@@ -223,6 +236,7 @@ bool LoadSortResult(Ui& ui, SortResultMode mode, const std::string& programDir, 
     }
     in.AtEnd(content);
     if (complete) pieces.listEnds = listEnds;
+    sort.mailCode = in.Code(mailCode, mailCodeLine);
   } catch (const ResultReader::Damaged& damaged) {
     ResetRun(pieces, sort, RunReset::Everything);
     ui.SetBusyCursor(false);

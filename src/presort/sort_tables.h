@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/mail_codes.h"
+
 namespace corvant {
 
 // One zip row: all pieces of one 5-digit zip, or a slice of them when the zip is split.
@@ -15,9 +17,9 @@ struct ZipRow {
 
 // One container: a package or tray-sized group built from whole zip rows.
 struct Container {
-  int count = 0;       // ContainerCounts
-  std::string label;   // ContainerLabels: level code, blank, key ("5D 01234", "AD 5", "MA")
-  int output = 0;      // ContainerOutputs: receptacle number, or 0
+  int count = 0;      // ContainerCounts
+  std::string label;  // ContainerLabels: level code, blank, key ("5D 01234", "AD 5", "MA")
+  int output = 0;     // ContainerOutputs: receptacle number, or 0
   bool operator==(const Container&) const = default;
 };
 
@@ -53,7 +55,8 @@ struct SortTables {
   int assignedPieces = 0;  // AssignedPieces
   int placedPieces = 0;    // PlacedPieces
 
-  std::string mailCode;     // MailCode: "RNAL", "RUL", "RAL", "RNAF", "RAF"
+  // MailCode. Before a sort chooses it, the tables are read as nonautomation letters.
+  MailCode mailCode = MailCode::kRnal;
   std::string contentLine;  // ContentLine
 
   // Every table back to its placeholder line, counters to their start.

@@ -22,13 +22,13 @@ struct AreaState {
 
 void ThreeDigitPass(PresortContext& ctx) {
   SortTables& s = ctx.sort;
-  const std::string code = s.mailCode;
+  const MailCode code = s.mailCode;
   const bool flats = IsFlats(code);
-  const bool upgradable = code == "RUL";
+  const bool upgradable = code == MailCode::kRul;
   const int groupMinimum = upgradable ? 1 : 10;
   const int areaMinimum = flats ? FlatsReceptacleMinimum(ctx.settings) : 150;
   // Containers in 5-digit letter trays still count towards the size of their area.
-  const bool countsEarlier = code == "RNAL" || code == "RUL";
+  const bool countsEarlier = IsNonautomationOrUpgradableLetters(code);
   const int earlier = s.nextOutput - 1;
 
   ShowPassPicture(ctx.ui, false, "3", kGreen, upgradable ? "Groups and Trays" : "");
@@ -67,7 +67,7 @@ void ThreeDigitPass(PresortContext& ctx) {
     if (sum < areaMinimum && (sum <= 0 || OutsideMailerScf(ctx, k))) return;
     sum += a.marked;
     const bool anyMarked = !a.markedRows.empty();
-    const std::string rate = sum < areaMinimum ? "Basic" : "3/5-Digit";
+    const std::string rate = sum < areaMinimum ? kRateBasic : kRateThreeFiveDigit;
 
     const int o = s.nextOutput;
     long long n = 0;
@@ -108,7 +108,8 @@ void ThreeDigitPass(PresortContext& ctx) {
     out.count = static_cast<int>(n);
     out.destination = destination;
     out.rate = rate;
-    out.entry = EntryDiscount(ctx, "3D", destination.substr(destination.size() - 3));
+    out.entry = EntryDiscount(ctx, ReceptacleLevel::kThreeDigit,
+                              destination.substr(destination.size() - 3));
     s.outputs.push_back(std::move(out));
     s.placedPieces += static_cast<int>(n);
     ++s.nextOutput;

@@ -8,8 +8,6 @@ namespace corvant {
 
 namespace {
 
-enum Level { kMixed, kAdc, kThreeDigit, kScheme, kFiveDigit };
-
 // Content identifier numbers by level (rows) and mail category (columns).
 constexpr const char* kContentCodes[5][5] = {
     //  RNAL    RUL    RAL    RNAF   RAF
@@ -20,16 +18,37 @@ constexpr const char* kContentCodes[5][5] = {
     {"033", "413", "511", "300", "324"},  // 5-digit
 };
 
-int MailColumn(const std::string& mailCode) {
-  static const char* kCodes[] = {"RNAL", "RUL", "RAL", "RNAF", "RAF"};
-  for (int i = 0; i < 5; ++i) {
-    if (mailCode == kCodes[i]) return i;
+int ContentRow(ReceptacleLevel level) {
+  switch (level) {
+    case ReceptacleLevel::kMixed:
+      return 0;
+    case ReceptacleLevel::kAdc:
+    case ReceptacleLevel::kAadc:
+      return 1;
+    case ReceptacleLevel::kThreeDigit:
+      return 2;
+    case ReceptacleLevel::kScheme:
+      return 3;
+    case ReceptacleLevel::kFiveDigit:
+      break;
   }
-  return 0;
+  return 4;
 }
 
-bool IsAutomationLetters(const std::string& mailCode) {
-  return mailCode == "RUL" || mailCode == "RAL";
+int ContentColumn(MailCode code) {
+  switch (code) {
+    case MailCode::kRnal:
+      break;
+    case MailCode::kRul:
+      return 1;
+    case MailCode::kRal:
+      return 2;
+    case MailCode::kRnaf:
+      return 3;
+    case MailCode::kRaf:
+      return 4;
+  }
+  return 0;
 }
 
 // The character n places from the end (1 is the last), or 0 when the text is shorter.
@@ -54,10 +73,10 @@ bool IsBarcodeText(const std::string& digits) {
 std::string OriginLine(const LabelSources& src) {
   const TextList& mailer = src.settings.mailer;
   const std::string& zip = SettingText(mailer, mailer::kZip);
-  const std::string& send = SettingText(mailer, mailer::kSend);
-  if (zip.size() >= 5 && (send == "1" || send == "2")) {
+  const MailerEntry entry = MailerEntryOf(src.settings);
+  if (zip.size() >= 5 && entry != MailerEntry::kLocal) {
     const int prefix = StrToInt(zip.substr(0, 3));
-    if (send == "1") {
+    if (entry == MailerEntry::kScf) {
       const int scf = std::abs(PostalTables::ChartValue(src.tables.ScfChart(), prefix));
       return src.tables.ScfList()[scf];
     }
@@ -80,12 +99,10 @@ void TextRightAligned(Canvas& canvas, int right, int y, const std::string& text)
 
 }  // namespace
 
-bool IsSackMail(const std::string& mailCode) { return mailCode == "RNAF" || mailCode == "RAF"; }
-
 LabelTexts LabelText(const LabelSources& src, int k) {
   const SortTables& sort = src.sort;
   const Receptacle& r = sort.outputs.at(static_cast<std::size_t>(k));
-  const bool sacks = IsSackMail(sort.mailCode);
+  const bool sacks = IsFlats(sort.mailCode);
   LabelTexts t;
   t.unitWord = sacks ? " sack" : " tray";
   t.quantityWord = " a";
@@ -102,36 +119,38 @@ LabelTexts LabelText(const LabelSources& src, int k) {
   }
 
   std::string d = r.destination;
-  Level level;
+  const bool aadc = IsAutomationLetters(sort.mailCode);
+  ReceptacleLevel level;
   if (!d.empty() && d[0] == '%') {
-    level = kMixed;
-    t.levelWord = IsAutomationLetters(sort.mailCode) ? "mixed aadc" : "mixed adc";
+    level = ReceptacleLevel::kMixed;
+    t.levelWord = aadc ? "mixed aadc" : "mixed adc";
     t.areaText = "the remaining zip codes";
     d.erase(0, 1);
   } else if (!d.empty() && d[0] == '$') {
-    level = kAdc;
+    level = aadc ? ReceptacleLevel::kAadc : ReceptacleLevel::kAdc;
     const std::string b = d.substr(0, d.find('*'));
     const auto blank = b.rfind(' ');
     // A line without a blank has no last word; the whole line stands for it.
     const std::string word = blank == std::string::npos ? b.substr(1) : b.substr(blank + 1);
     d.erase(0, 1);
-    t.levelWord = IsAutomationLetters(sort.mailCode) ? "AADC" : "ADC";
+    t.levelWord = aadc ? "AADC" : "ADC";
     t.areaText = t.levelWord + " " + word;
   } else if (FromEnd(d, 4) == ' ') {
-    level = kThreeDigit;
+    level = ReceptacleLevel::kThreeDigit;
     t.levelWord = "3-digit";
     t.areaText = LastChars(d, 3);
   } else if (const auto stars = d.find("**"); stars != std::string::npos) {
-    level = kScheme;
+    level = ReceptacleLevel::kScheme;
     t.levelWord = "3-digit scheme";
     t.areaText = d.substr(stars >= 3 ? stars - 3 : 0, stars >= 3 ? 3 : stars);
   } else {
-    level = kFiveDigit;
+    level = ReceptacleLevel::kFiveDigit;
     t.levelWord = "5-digit";
     t.areaText = LastChars(d, 5);
   }
-  t.contentCode = kContentCodes[level][MailColumn(sort.mailCode)];
-  if ((t.levelWord == "ADC" || t.levelWord == "AADC") && t.quantityWord == " a") {
+  t.contentCode = kContentCodes[ContentRow(level)][ContentColumn(sort.mailCode)];
+  const bool areaTray = level == ReceptacleLevel::kAdc || level == ReceptacleLevel::kAadc;
+  if (areaTray && t.quantityWord == " a") {
     t.quantityWord = " an";
   }
 
@@ -141,7 +160,7 @@ LabelTexts LabelText(const LabelSources& src, int k) {
   t.cityText = b.substr(0, cityLength > 0 ? cityLength - 1 : 0);
 
   t.barcodeDigits = t.codeText + (t.codeText.size() == 3 ? "00" : "") + t.contentCode;
-  if (!sacks) t.barcodeDigits += sort.mailCode == "RAL" ? "01" : "07";
+  if (!sacks) t.barcodeDigits += sort.mailCode == MailCode::kRal ? "01" : "07";
 
   const LabelParts parts = SplitLabelText(d);
   t.contentText = sort.contentLine;
@@ -203,7 +222,7 @@ void DrawAutomationMark(PrintJob& job, int x, int y) {
 void DrawReceptacleLabel(PrintJob& job, const LabelSources& src, int k, int place) {
   Canvas& canvas = job.GetCanvas();
   const LabelTexts t = LabelText(src, k);
-  const bool sacks = IsSackMail(src.sort.mailCode);
+  const bool sacks = IsFlats(src.sort.mailCode);
   const int x0 = job.Pt(place == 1 ? 54 : place == 2 ? 306 : 155.52);
   const int y0 = canvas.PenPos().y;
   auto X = [&](double pt) { return x0 + job.Pt(pt); };
@@ -217,7 +236,7 @@ void DrawReceptacleLabel(PrintJob& job, const LabelSources& src, int k, int plac
     TextRightAligned(canvas, X(234), Y(7), t.codeText);
     if (!t.thirdLine.empty()) TextRightAligned(canvas, X(234), Y(28), t.thirdLine);
     DrawBarcode(job, t.barcodeDigits, X(15.48), Y(52));
-    if (src.sort.mailCode == "RAL" || src.sort.mailCode == "RAF") {
+    if (IsAutomation(src.sort.mailCode)) {
       DrawAutomationMark(job, X(132.48), Y(104));
     }
     UseLabelFont(canvas, src, fonts::kTrayBottom);
@@ -239,7 +258,7 @@ void DrawReceptacleLabel(PrintJob& job, const LabelSources& src, int k, int plac
 
 void PrintLabels(PrintJob& job, const LabelSources& src) {
   const SortTables& sort = src.sort;
-  const bool sacks = IsSackMail(sort.mailCode);
+  const bool sacks = IsFlats(sort.mailCode);
   job.mailCode = sort.mailCode;
   PrintJobKind kind{sacks ? "Corvant Sack Labels" : "Corvant Tray Labels", 0, true, false};
   job.Run(kind, [&] {

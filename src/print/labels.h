@@ -32,9 +32,6 @@ struct LabelTexts {
   bool operator==(const LabelTexts&) const = default;
 };
 
-// True for the flats categories, whose receptacles are sacks.
-bool IsSackMail(const std::string& mailCode);
-
 // The label texts of receptacle k (1 .. NextOutput - 1).
 LabelTexts LabelText(const LabelSources& src, int k);
 

@@ -102,20 +102,11 @@ __int128 PowerOfTen(int n) {
   return p;
 }
 
-bool Regular(const Settings& settings) {
-  return SettingText(settings.mailType, mailtype::kRegNon) == "0";
-}
-
-bool WeightGiven(const Settings& settings) {
-  return SettingText(settings.mailType, mailtype::kWtMin) == "1";
-}
-
 // Rate line n of the chart's rate category (regular numbering).
 const std::string& RateText(const Settings& settings, int regularLine) {
-  return SettingText(settings.rates, regularLine + (Regular(settings) ? 0 : kNonprofitRateOffset));
+  return SettingText(settings.rates,
+                     regularLine + (RegularRates(settings) ? 0 : kNonprofitRateOffset));
 }
-
-bool IsFlats(const std::string& mailCode) { return mailCode == "RNAF" || mailCode == "RAF"; }
 
 struct ChartRow {
   const char* kind;
@@ -123,36 +114,38 @@ struct ChartRow {
   int lines[3];  // None, DBMC, DSCF
 };
 
-std::vector<ChartRow> ChartRows(const std::string& mailCode, bool partD) {
+std::vector<ChartRow> ChartRows(MailCode mailCode, bool partD) {
   if (partD) {
-    if (mailCode == "RNAL" || mailCode == "RNAF") {
-      return {{"3/5 Nonautomation", "3/5-Digit", {29, 29, 29}},
-              {"  plus", "3/5-Digit", {33, 37, 41}},
-              {"Basic Nonautomation", "Basic", {28, 28, 28}},
-              {"  plus", "Basic", {32, 36, 40}}};
+    if (IsNonautomation(mailCode)) {
+      return {{"3/5 Nonautomation", kRateThreeFiveDigit, {29, 29, 29}},
+              {"  plus", kRateThreeFiveDigit, {33, 37, 41}},
+              {"Basic Nonautomation", kRateBasic, {28, 28, 28}},
+              {"  plus", kRateBasic, {32, 36, 40}}};
     }
-    if (mailCode == "RAL" || mailCode == "RAF") {
-      return {{"3/5 Automation", "3/5-Digit", {31, 31, 31}},
-              {"  plus", "3/5-Digit", {35, 39, 43}},
-              {"Basic Automation", "Basic", {30, 30, 30}},
-              {"  plus", "Basic", {34, 38, 42}}};
+    if (IsAutomation(mailCode)) {
+      return {{"3/5 Automation", kRateThreeFiveDigit, {31, 31, 31}},
+              {"  plus", kRateThreeFiveDigit, {35, 39, 43}},
+              {"Basic Automation", kRateBasic, {30, 30, 30}},
+              {"  plus", kRateBasic, {34, 38, 42}}};
     }
     return {};
   }
-  if (mailCode == "RNAL" || mailCode == "RUL") {
-    return {{"3/5 Letter", "3/5-Digit", {2, 7, 12}}, {"Basic Letter", "Basic", {1, 6, 11}}};
+  if (IsNonautomationOrUpgradableLetters(mailCode)) {
+    return {{"3/5 Letter", kRateThreeFiveDigit, {2, 7, 12}},
+            {"Basic Letter", kRateBasic, {1, 6, 11}}};
   }
-  if (mailCode == "RNAF") {
-    return {{"3/5 Nonletter", "3/5-Digit", {17, 21, 25}},
-            {"Basic Nonletter", "Basic", {16, 20, 24}}};
+  if (mailCode == MailCode::kRnaf) {
+    return {{"3/5 Nonletter", kRateThreeFiveDigit, {17, 21, 25}},
+            {"Basic Nonletter", kRateBasic, {16, 20, 24}}};
   }
-  if (mailCode == "RAL") {
-    return {{"5-Digit Letter", "5-Digit", {5, 10, 15}},
-            {"3-Digit Letter", "3-Digit", {4, 9, 14}},
-            {"Basic Letter", "Basic", {3, 8, 13}}};
+  if (mailCode == MailCode::kRal) {
+    return {{"5-Digit Letter", kRateFiveDigit, {5, 10, 15}},
+            {"3-Digit Letter", kRateThreeDigit, {4, 9, 14}},
+            {"Basic Letter", kRateBasic, {3, 8, 13}}};
   }
-  if (mailCode == "RAF") {
-    return {{"3/5 Flat", "3/5-Digit", {19, 23, 27}}, {"Basic Flat", "Basic", {18, 22, 26}}};
+  if (mailCode == MailCode::kRaf) {
+    return {{"3/5 Flat", kRateThreeFiveDigit, {19, 23, 27}},
+            {"Basic Flat", kRateBasic, {18, 22, 26}}};
   }
   return {};
 }
@@ -233,13 +226,13 @@ double BreakEvenWeight(const Settings& settings) {
   return static_cast<double>(Round(((p - q) / r * 16) * 10000)) / 10000;
 }
 
-std::string PartText(const std::string& mailCode, const Settings& settings) {
-  if (mailCode != "RUL" && WeightGiven(settings) &&
+std::string PartText(MailCode mailCode, const Settings& settings) {
+  if (mailCode != MailCode::kRul && PieceWeightGiven(settings) &&
       SettingDecimal(settings.mailType, mailtype::kPcWt) > BreakEvenWeight(settings)) {
-    return Regular(settings) ? "D. (Check \"Regular Rate Pieces\".)"
-                             : "D. (Check \"Nonprofit Rate Pieces\".)";
+    return RegularRates(settings) ? "D. (Check \"Regular Rate Pieces\".)"
+                                  : "D. (Check \"Nonprofit Rate Pieces\".)";
   }
-  return mailCode == "RAL" || mailCode == "RAF" ? "A." : "B.";
+  return IsAutomation(mailCode) ? "A." : "B.";
 }
 
 int ChartCount(const SortTables& sort, const std::string& category, const std::string& entry,
@@ -248,12 +241,12 @@ int ChartCount(const SortTables& sort, const std::string& category, const std::s
   for (int k = 1; k < sort.nextOutput; ++k) {
     const Receptacle& r = sort.outputs.at(static_cast<std::size_t>(k));
     if (r.entry != entry) continue;
-    const bool threeFive = category == "3/5-Digit";
-    if (r.rate == category ||
-        (threeFive && fiveAndThreeAs35 && (r.rate == "5-Digit" || r.rate == "3-Digit"))) {
+    const bool threeFive = category == kRateThreeFiveDigit;
+    if (r.rate == category || (threeFive && fiveAndThreeAs35 &&
+                               (r.rate == kRateFiveDigit || r.rate == kRateThreeDigit))) {
       count += r.count;
-    } else if (r.rate.rfind("Mixed", 0) == 0) {
-      const int n = StrToInt(r.rate.substr(5));
+    } else if (IsMixedRate(r.rate)) {
+      const int n = MixedRatePieces(r.rate);
       count += threeFive ? n : r.count - n;
     }
   }
@@ -261,20 +254,21 @@ int ChartCount(const SortTables& sort, const std::string& category, const std::s
 }
 
 Postage ComputePostage(const SortTables& sort, const PieceStore& pieces, const Settings& settings) {
-  const std::string& code = sort.mailCode;
+  const MailCode code = sort.mailCode;
   Postage p;
-  p.processingCategory = code == "RNAF"  ? "Flats (DMM C050)"
-                         : code == "RAF" ? "Automation Flats (DMM C820)"
-                                         : "Letters (DMM C050)";
-  p.preparedUnder = code == "RUL"   ? "M610 (Upgradable letters)"
-                    : code == "RAL" ? "M810 (Automation letters)"
-                    : code == "RAF" ? "M820 (Automation flats)"
-                                    : "M610 (Letters, flats, parcels)";
-  p.formLine = Regular(settings) ? "(Permit imprint mailers use Form 3602-R. Meter or precanceled "
-                                   "stamp mailers use Form 3602-PR.)"
-                                 : "(Permit imprint mailers use Form 3602-N. Meter or precanceled "
-                                   "stamp mailers use Form 3602-PN.)";
-  const bool weightGiven = WeightGiven(settings);
+  p.processingCategory = code == MailCode::kRnaf  ? "Flats (DMM C050)"
+                         : code == MailCode::kRaf ? "Automation Flats (DMM C820)"
+                                                  : "Letters (DMM C050)";
+  p.preparedUnder = code == MailCode::kRul   ? "M610 (Upgradable letters)"
+                    : code == MailCode::kRal ? "M810 (Automation letters)"
+                    : code == MailCode::kRaf ? "M820 (Automation flats)"
+                                             : "M610 (Letters, flats, parcels)";
+  p.formLine = RegularRates(settings)
+                   ? "(Permit imprint mailers use Form 3602-R. Meter or precanceled "
+                     "stamp mailers use Form 3602-PR.)"
+                   : "(Permit imprint mailers use Form 3602-N. Meter or precanceled "
+                     "stamp mailers use Form 3602-PN.)";
+  const bool weightGiven = PieceWeightGiven(settings);
   if (!IsFlats(code)) {
     p.sackingBasis = "(leave blank - not a sacked mailing)";
   } else {
@@ -290,7 +284,7 @@ Postage ComputePostage(const SortTables& sort, const PieceStore& pieces, const S
     weightText = &SettingText(settings.mailType, mailtype::kPcWt);
     p.totalWeight = FormatSignificant(StrToFloat(*weightText) * p.pieces / 16, 5);
   }
-  const char* entries[3] = {"None", "DBMC", "DSCF"};
+  const char* entries[3] = {kEntryNone, kEntryDbmc, kEntryDscf};
   const std::vector<ChartRow> rows = ChartRows(code, partD);
   for (int e = 0; e < 3; ++e) {
     bool continued = false;
@@ -301,7 +295,7 @@ Postage ComputePostage(const SortTables& sort, const PieceStore& pieces, const S
       continued = true;
       line.kind = row.kind;
       line.rateText = RateText(settings, row.lines[e]);
-      const int count = ChartCount(sort, row.category, line.entry, partD && code == "RAL");
+      const int count = ChartCount(sort, row.category, line.entry, partD && code == MailCode::kRal);
       const bool poundLine = line.kind == "  plus";
       if (poundLine) {
         line.quantityText = PoundsText(StrToFloat(*weightText) * count / 16);

@@ -31,7 +31,7 @@ float LineCharge(const std::string& rateText, int count, const std::string* piec
 
 // The statement part: "A.", "B." or a "D." text (piece/pound rates) as the mail type settings
 // and the rates give it. Upgradable letters are never charged by the pound.
-std::string PartText(const std::string& mailCode, const Settings& settings);
+std::string PartText(MailCode mailCode, const Settings& settings);
 // The weight above which the piece/pound rates are cheaper, in ounces, to 4 decimals.
 double BreakEvenWeight(const Settings& settings);
 

@@ -172,8 +172,7 @@ void PrintJob::PageHeader(const std::string& kind) {
   if (kind == "sort") {
     title = sortReport_ ? "Corvant Bulk Mail Sort Report" : "Corvant Zip Code Verification Report";
   } else if (kind == "sacks") {
-    title =
-        (mailCode == "RNAF" || mailCode == "RAF") ? "Corvant Sack Labels" : "Corvant Tray Labels";
+    title = IsFlats(mailCode) ? "Corvant Sack Labels" : "Corvant Tray Labels";
   } else {
     title = kind;
   }

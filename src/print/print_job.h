@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/canvas.h"
+#include "common/mail_codes.h"
 #include "common/ui.h"
 
 namespace corvant {
@@ -79,7 +80,7 @@ class PrintJob {
   float PtScale() const { return ptScale_; }
   bool SortReport() const { return sortReport_; }
 
-  std::string mailCode;  // chooses the label pages' title
+  MailCode mailCode = MailCode::kRnal;  // chooses the label pages' title
 
  private:
   class PageCanvas;

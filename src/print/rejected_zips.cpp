@@ -47,7 +47,7 @@ void PrintRejectedZips(PrintJob& job, const ReportSources& src) {
       ++record;
     }
     const int v = pieces.zips.at(static_cast<std::size_t>(i));
-    if (std::abs(v) < 100000) continue;
+    if (std::abs(v) < kZipLimit) continue;
     found = true;
     if (job.Stopped() || !job.MakeRoom(canvas.PenPos().y, job.Pt(28), "sort")) continue;
     y = canvas.PenPos().y;

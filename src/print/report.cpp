@@ -9,11 +9,11 @@ namespace corvant {
 
 namespace {
 
-const char* SectionHeading(const std::string& mailCode) {
-  if (mailCode == "RNAF" || mailCode == "RAF") {
+const char* SectionHeading(MailCode mailCode) {
+  if (IsFlats(mailCode)) {
     return "Specific Sacking and Packaging Instructions for this Mailing:";
   }
-  if (mailCode == "RUL" || mailCode == "RAL") {
+  if (IsAutomationLetters(mailCode)) {
     return "Specific Traying and Grouping Instructions for this Mailing:";
   }
   return "Specific Traying and Packaging Instructions for this Mailing:";

@@ -1,6 +1,8 @@
 // The traying, sacking and packaging instructions: one block per tray or sack with a picture
 // of its label, one per package or group inside it.
 
+#include <optional>
+
 #include "common/convert.h"
 #include "print/labels.h"
 #include "print/report_sections.h"
@@ -8,10 +10,6 @@
 namespace corvant {
 
 namespace {
-
-bool IsAutomationLetters(const std::string& mailCode) {
-  return mailCode == "RUL" || mailCode == "RAL";
-}
 
 std::string Pieces(int count) { return IntToStr(count) + (count > 1 ? " pieces" : " piece"); }
 
@@ -42,33 +40,39 @@ std::string NounText(ContainerNoun noun) {
   return "none";
 }
 
-ContainerTexts ContainerText(const std::string& label, const std::string& mailCode,
+ContainerTexts ContainerText(const std::string& label, MailCode mailCode,
                              const PostalTables& tables) {
-  const std::string level = label.substr(0, 2);
+  const std::optional<ContainerLevel> level = LevelOfLabel(label);
   const std::string key = label.size() > 3 ? label.substr(3) : std::string();
   const bool automation = IsAutomationLetters(mailCode);
-  if (level == "MA") {
-    return {automation ? "A mixed aadc" : "A mixed adc", "the remaining zips", "a tan MS",
-            automation ? "MIXED AADC" : "MIXED ADC"};
+  // A label without a level names its area itself.
+  if (!level) return {"A", label, "a", label};
+  switch (*level) {
+    case ContainerLevel::kMixed:
+      return {automation ? "A mixed aadc" : "A mixed adc", "the remaining zips", "a tan MS",
+              automation ? "MIXED AADC" : "MIXED ADC"};
+    case ContainerLevel::kAdc:
+    case ContainerLevel::kAadc: {
+      const bool adc = *level == ContainerLevel::kAdc;
+      const TextList& list = adc ? tables.AdcList() : tables.AadcList();
+      const std::string code = LastWord(list[StrToInt(key)]).substr(0, 3);
+      if (adc) return {"An ADC", "ADC " + code, "a pink A", "ALL FOR ADC " + code};
+      return {"An AADC", "AADC " + code, "a pink A", "ALL FOR AADC " + code};
+    }
+    case ContainerLevel::kScheme:
+    case ContainerLevel::kThreeDigit: {
+      const std::string prefix = label.size() > 3 ? label.substr(3, 3) : std::string();
+      return {*level == ContainerLevel::kScheme ? "A 3-digit scheme" : "A 3-digit", prefix,
+              "a green 3", "3-DIGIT " + prefix};
+    }
+    case ContainerLevel::kFiveDigit: {
+      const std::string zip = label.size() > 3 ? label.substr(3, 5) : std::string();
+      return {"A 5-digit", zip, "a red D", "5-DIGIT " + zip};
+    }
+    case ContainerLevel::kScf:
+      break;
   }
-  if (level == "AD" || level == "AA") {
-    const TextList& list = level == "AD" ? tables.AdcList() : tables.AadcList();
-    const std::string code = LastWord(list[StrToInt(key)]).substr(0, 3);
-    if (level == "AD") return {"An ADC", "ADC " + code, "a pink A", "ALL FOR ADC " + code};
-    return {"An AADC", "AADC " + code, "a pink A", "ALL FOR AADC " + code};
-  }
-  if (level == "3S" || level == "3D") {
-    const std::string prefix = label.size() > 3 ? label.substr(3, 3) : std::string();
-    return {level == "3S" ? "A 3-digit scheme" : "A 3-digit", prefix, "a green 3",
-            "3-DIGIT " + prefix};
-  }
-  if (level == "5D") {
-    const std::string zip = label.size() > 3 ? label.substr(3, 5) : std::string();
-    return {"A 5-digit", zip, "a red D", "5-DIGIT " + zip};
-  }
-  if (level == "SC") return {"An SCF", "SCF " + key, "an orange S", "SCF " + key};
-  // A level the passes never write: the label itself names the area.
-  return {"A", label, "a", label};
+  return {"An SCF", "SCF " + key, "an orange S", "SCF " + key};
 }
 
 ContainerNoun PrintReceptacleInstructions(PrintJob& job, const ReportSources& src, int k) {
@@ -80,7 +84,7 @@ ContainerNoun PrintReceptacleInstructions(PrintJob& job, const ReportSources& sr
     return ContainerNoun::None;
   }
   const Receptacle& r = src.sort.outputs.at(static_cast<std::size_t>(k));
-  const std::string& mailCode = src.sort.mailCode;
+  const MailCode mailCode = src.sort.mailCode;
   const std::string unit = t.unitWord == " trays" ? "these trays" : "this" + t.unitWord;
   ContainerNoun noun = ContainerNoun::Package;
   if (IsAutomationLetters(mailCode)) {
@@ -104,7 +108,7 @@ ContainerNoun PrintReceptacleInstructions(PrintJob& job, const ReportSources& sr
   canvas.TextOut(x, y, "All pieces in " + unit + " are in the");
   canvas.TextOut(x, y + job.Pt(12), "following postage categories:");
   canvas.TextOut(x, y + job.Pt(32), "Entry Discount: " + r.entry);
-  const std::string rate = r.rate.rfind("Mixed", 0) == 0 ? "Mixed" : r.rate;
+  const std::string rate = IsMixedRate(r.rate) ? "Mixed" : r.rate;
   canvas.TextOut(x, y + job.Pt(46), "Presort Discount: " + rate);
   if (tray) y += job.Pt(15);
   const char* contents = noun == ContainerNoun::None    ? " should contain the following zip codes:"

@@ -34,7 +34,7 @@ struct ContainerTexts {
   std::string endorsement;  // "5-DIGIT 01234", ...
   bool operator==(const ContainerTexts&) const = default;
 };
-ContainerTexts ContainerText(const std::string& label, const std::string& mailCode,
+ContainerTexts ContainerText(const std::string& label, MailCode mailCode,
                              const PostalTables& tables);
 
 // The rejected and questionable zips table, or "No problems were noted.".

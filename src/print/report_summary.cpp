@@ -131,7 +131,7 @@ class SummaryPage {
 
     if (partD) {
       y += Pt(14);
-      const bool regular = SettingText(src_.settings.mailType, mailtype::kRegNon) == "0";
+      const bool regular = RegularRates(src_.settings);
       Text(72, y,
            std::string("\"Applicable rate for each piece\" if using form ") +
                (regular ? "3602-PR: " : "3602-PN: ") + p.applicableRate);
@@ -143,7 +143,7 @@ class SummaryPage {
       }
       y += Pt(22);
       Font(12);
-    } else if (src_.sort.mailCode == "RNAF" || src_.sort.mailCode == "RAF") {
+    } else if (IsFlats(src_.sort.mailCode)) {
       y += Pt(28);
       Font(12, true);
       Text(36, y, "General Instructions for Preparing Sacks and Packages:");

@@ -27,4 +27,19 @@ double SettingDecimal(const TextList& list, int line) {
   return StrToFloat(SettingText(list, line));
 }
 
+MailerEntry MailerEntryOf(const Settings& settings) {
+  const std::string& send = SettingText(settings.mailer, mailer::kSend);
+  if (send == "1") return MailerEntry::kScf;
+  if (send == "2") return MailerEntry::kBmc;
+  return MailerEntry::kLocal;
+}
+
+bool PieceWeightGiven(const Settings& settings) {
+  return SettingText(settings.mailType, mailtype::kWtMin) == "1";
+}
+
+bool RegularRates(const Settings& settings) {
+  return SettingText(settings.mailType, mailtype::kRegNon) == "0";
+}
+
 }  // namespace corvant

@@ -37,8 +37,8 @@ inline constexpr int kSkipState = 1, kSkipCity = 2, kReport = 3, kOutput = 4, kS
                      kOutFormat = 6;
 }
 namespace fonts {
-inline constexpr int kFontName = 1, kTrayLeft = 2, kTrayRight = 3, kTrayBottom = 4,
-                     kSackLeft = 5, kSackRight = 6;
+inline constexpr int kFontName = 1, kTrayLeft = 2, kTrayRight = 3, kTrayBottom = 4, kSackLeft = 5,
+                     kSackRight = 6;
 }
 // Rates: regular on lines 1..43, nonprofit on the same line + 43.
 inline constexpr int kRateCount = 86;
@@ -54,5 +54,14 @@ int SettingInt(const TextList& list, int line);
 // A typed decimal number (piece weight, rates).
 double SettingDecimal(const TextList& list, int line);
 
+// Where the mailer enters the mail, the mailer settings' choice: "1" at its SCF, "2" at its
+// BMC; any other choice ("0" the local post office, "-1" none) earns no entry discount.
+enum class MailerEntry { kLocal, kScf, kBmc };
+MailerEntry MailerEntryOf(const Settings& settings);
+
+// True when the mail type settings give a piece weight to go by (their choice "1").
+bool PieceWeightGiven(const Settings& settings);
+// True for regular rates, false for nonprofit rates (the mail type settings' choice "0").
+bool RegularRates(const Settings& settings);
 
 }  // namespace corvant

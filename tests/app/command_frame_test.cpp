@@ -28,7 +28,7 @@ void FillRun(AppState& state, ScriptedUi& ui) {
   state.pieces.listEnds[1] = 2;
   state.sort.zipRows.push_back(ZipRow{12345, 1, 1});
   state.sort.outputs.push_back(Receptacle{1, "AUSTIN TX 787", "None", "5-Digit"});
-  state.sort.mailCode = "RAL";
+  state.sort.mailCode = MailCode::kRal;
   state.sort.nextOutput = 2;
   ShowDocumentJob(ui, "Reading", "list.txt");
   ShowPassLetter(ui.progress, "D", kRed);

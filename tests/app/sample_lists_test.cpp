@@ -37,7 +37,7 @@ TEST_P(SampleListsTest, ReadsWithTheProposedFields) {
   EXPECT_EQ(state.pieces.piecesRead, c.read);
   std::vector<int> odd;
   for (int code : state.pieces.zips) {
-    if (code < 0 || code >= 100000) odd.push_back(code);
+    if (code < 0 || code >= kZipLimit) odd.push_back(code);
   }
   EXPECT_EQ(odd, c.oddCodes);
   ASSERT_GT(state.pieces.cityStates.size(), 1u);

@@ -105,6 +105,24 @@ TEST(CaseTest, UpperCasingTouchesOnlyAToZ) {
   EXPECT_FALSE(SameTextIgnoringCase("[", "{"));  // '[' + 32 is '{', not a letter
 }
 
+TEST(CaseTest, LowerCasingTouchesOnlyAToZ) {
+  EXPECT_EQ(LowerCase("ABILENE TX 79601-@[\\]^_\xc9\xde"), "abilene tx 79601-@[\\]^_\xc9\xde");
+  EXPECT_EQ(LowerCase("Sort.TXT"), "sort.txt");
+  EXPECT_EQ(LowerCase(""), "");
+  // Every byte: only the 26 capitals move, each to its own small letter and back.
+  for (int i = 0; i < 256; ++i) {
+    const char c = static_cast<char>(i);
+    const bool capital = c >= 'A' && c <= 'Z';
+    EXPECT_EQ(LowerChar(c), capital ? static_cast<char>(c + 32) : c) << i;
+    if (capital) {
+      EXPECT_EQ(UpperChar(LowerChar(c)), c) << i;
+    }
+  }
+  std::string city = "san antonio \xe9";
+  UpperCaseInPlace(city);
+  EXPECT_EQ(city, "SAN ANTONIO \xe9");
+}
+
 TEST(TextHelpersTest, TrimPadAndIntToStr) {
   EXPECT_EQ(Trim("  a b \t\r"), "a b");
   EXPECT_EQ(TrimLeft("  a "), "a ");

@@ -43,7 +43,7 @@ bool IsReset(const PieceStore& p, const SortTables& s) {
 // the last at the last piece) and only rejected or questionable codes among the saved pieces.
 bool CouldHaveBeenSaved(const PieceStore& p) {
   for (int code : p.zips) {
-    if (code != 0 && (code < 0 ? -code : code) < 100000) return false;
+    if (code != 0 && (code < 0 ? -code : code) < kZipLimit) return false;
   }
   int before = 0;
   for (int k = 1; k <= p.currentListNumber; ++k) {

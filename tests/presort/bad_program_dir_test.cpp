@@ -122,6 +122,12 @@ TEST_F(BadProgramDirTest, DamagedResultIsToldAndLeavesTablesReset) {
       // Read on as receptacles or zip rows, the special piece's code is a count below 0.
       {"more receptacles than lines", with(8, "40"), SortResultMode::Labels,
        "Line 26 of the saved sort result PATH holds -201301, which is out of range."},
+      {"an unknown mail code", with(4, "RNAX"), SortResultMode::Labels,
+       "Line 4 of the saved sort result PATH is not a mail code: \"RNAX\"."},
+      {"a mail code in small letters", with(4, "rnal"), SortResultMode::Complete,
+       "Line 4 of the saved sort result PATH is not a mail code: \"rnal\"."},
+      {"no mail code", with(4, ""), SortResultMode::Labels,
+       "Line 4 of the saved sort result PATH is not a mail code: \"\"."},
       {"more zip rows than lines", with(6, "9"), SortResultMode::Complete,
        "Line 26 of the saved sort result PATH holds -201301, which is out of range."},
   };

@@ -42,7 +42,7 @@ void ExpectInvariants(const PresortFixture& f, const std::string& where) {
   // Rows hold every valid piece once: per zip, the rows add up to its pieces.
   std::map<int, int> piecesOfZip, rowsOfZip;
   for (int i = 1; i <= f.pieces.piecesRead; ++i) {
-    if (f.pieces.zips[i] > 0) ++piecesOfZip[f.pieces.zips[i] % 100000];
+    if (f.pieces.zips[i] > 0) ++piecesOfZip[f.pieces.zips[i] % kZipLimit];
   }
   int previous = -1;
   for (int r = 1; r <= s.zipRowCount; ++r) {

@@ -121,7 +121,7 @@ Settings FixtureSettings(const std::string& mailCode, int trayMax) {
 
 PresortFixture::PresortFixture(const std::string& mailCode, int trayMax)
     : tables(FixtureNetwork()), settings(FixtureSettings(mailCode, trayMax)) {
-  sort.mailCode = mailCode;
+  sort.mailCode = MailCodeFromText(mailCode).value();
 }
 
 void PresortFixture::AddPieces(int code, int n, const std::string& cityState) {

@@ -62,7 +62,7 @@ bool MailerScfDiffers(const PresortContext& ctx, int prefix) {
 
 void LiteralFiveDigitPass(PresortContext& ctx) {
   SortTables& s = ctx.sort;
-  const std::string code = s.mailCode;
+  const std::string code = MailCodeText(s.mailCode);
   const TextList& mt = ctx.settings.mailType;
   int r0 = 0, c0 = 0, m0 = 0;
   if (code == "RNAL") r0 = StrToInt(mt[6]), c0 = 10, m0 = StrToInt(mt[7]);
@@ -75,7 +75,7 @@ void LiteralFiveDigitPass(PresortContext& ctx) {
   for (int i = 1; i <= ctx.pieces.piecesRead; ++i) {
     const int pc = ctx.pieces.zips[i];
     if (pc <= 0) continue;
-    const int zip = pc % 100000;
+    const int zip = pc % kZipLimit;
     int found = -1;
     for (int r = 0; r <= LastRow(s); ++r) {
       if (IntToStr(s.zipRows[r].zip) == IntToStr(zip)) {
@@ -153,9 +153,10 @@ void LiteralFiveDigitPass(PresortContext& ctx) {
     std::string city = v < 0 ? ctx.tables.ThreeDigitList()[-v]
                              : CityOfZip(ctx.pieces, StrToInt(Zip5(s.containers[k].label)));
     if (city.empty()) city = "<<CITY NOT READ>>";
-    s.outputs.push_back(Receptacle{n, city + " " + Zip5(s.containers[k].label),
-                                   EntryDiscount(ctx, "5D", Prefix3(s.containers[k].label)),
-                                   code == "RAL" ? "5-Digit" : "3/5-Digit"});
+    s.outputs.push_back(
+        Receptacle{n, city + " " + Zip5(s.containers[k].label),
+                   EntryDiscount(ctx, ReceptacleLevel::kFiveDigit, Prefix3(s.containers[k].label)),
+                   code == "RAL" ? "5-Digit" : "3/5-Digit"});
     s.placedPieces += n;
     ++s.nextOutput;
   }
@@ -163,7 +164,7 @@ void LiteralFiveDigitPass(PresortContext& ctx) {
 
 void LiteralThreeDigitPass(PresortContext& ctx) {
   SortTables& s = ctx.sort;
-  const std::string code = s.mailCode;
+  const std::string code = MailCodeText(s.mailCode);
   const bool flats = code == "RNAF" || code == "RAF";
   const int g0 = code == "RUL" ? 1 : 10;
   const int a0 = flats ? FlatsReceptacleMinimum(ctx.settings) : 150;
@@ -226,8 +227,9 @@ void LiteralThreeDigitPass(PresortContext& ctx) {
       s.assignedPieces += total;
       ++s.nextContainer;
     }
-    s.outputs.push_back(
-        Receptacle{n, dest, EntryDiscount(ctx, "3D", dest.substr(dest.size() - 3)), rate});
+    s.outputs.push_back(Receptacle{
+        n, dest, EntryDiscount(ctx, ReceptacleLevel::kThreeDigit, dest.substr(dest.size() - 3)),
+        rate});
     s.placedPieces += n;
     ++s.nextOutput;
   }
@@ -257,7 +259,8 @@ void LiteralSchemePass(PresortContext& ctx) {
             ? t.ThreeDigitList()[std::abs(StrToInt(t.ThreeDigitChart()[key]))] + " " +
                   ZeroPad(key, 3)
             : t.SchemeList()[StrToInt(t.SchemeChart()[key])];
-    s.outputs.push_back(Receptacle{sum, dest, EntryDiscount(ctx, "3S", IntToStr(key)),
+    s.outputs.push_back(Receptacle{sum, dest,
+                                   EntryDiscount(ctx, ReceptacleLevel::kScheme, IntToStr(key)),
                                    sum >= 150 ? "3-Digit" : "Basic"});
     s.placedPieces += sum;
     ++s.nextOutput;

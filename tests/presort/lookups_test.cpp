@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/convert.h"
-#include "presort/presort_error.h"
 #include "fixture_network.h"
+#include "presort/presort_error.h"
 
 namespace corvant {
 namespace {
@@ -12,47 +12,48 @@ namespace {
 struct EntryCase {
   const char* send;
   const char* mailerZip;
-  const char* level;
+  ReceptacleLevel level;
   const char* prefix;
   const char* expected;
 };
 
 TEST(EntryDiscountTest, EachEntryKindAndLevel) {
+  using L = ReceptacleLevel;
   const EntryCase cases[] = {
       // Local carrier station, or no button chosen: never a discount.
-      {"0", "01201", "5D", "012", "None"},
-      {"-1", "01201", "3D", "012", "None"},
+      {"0", "01201", L::kFiveDigit, "012", "None"},
+      {"-1", "01201", L::kThreeDigit, "012", "None"},
       // BMC entry: every level whose prefix shares the mailer's BMC.
-      {"2", "01201", "5D", "012", "DBMC"},
-      {"2", "01201", "5D", "17", "DBMC"},
-      {"2", "01201", "3S", "015", "DBMC"},
-      {"2", "01201", "AD", "013", "DBMC"},
-      {"2", "01201", "AA", "014", "DBMC"},
-      {"2", "01201", "5D", "900", "None"},
-      {"2", "01201", "3D", "005", "None"},
-      {"2", "90001", "5D", "900", "DBMC"},
-      {"2", "90001", "5D", "012", "None"},
+      {"2", "01201", L::kFiveDigit, "012", "DBMC"},
+      {"2", "01201", L::kFiveDigit, "17", "DBMC"},
+      {"2", "01201", L::kScheme, "015", "DBMC"},
+      {"2", "01201", L::kAdc, "013", "DBMC"},
+      {"2", "01201", L::kAadc, "014", "DBMC"},
+      {"2", "01201", L::kFiveDigit, "900", "None"},
+      {"2", "01201", L::kThreeDigit, "005", "None"},
+      {"2", "90001", L::kFiveDigit, "900", "DBMC"},
+      {"2", "90001", L::kFiveDigit, "012", "None"},
       // SCF entry: only the mailer's own SCF, never at ADC or AADC level.
-      {"1", "01201", "5D", "013", "DSCF"},
-      {"1", "01201", "3D", "012", "DSCF"},
-      {"1", "01201", "3S", "015", "None"},
-      {"1", "01201", "AD", "012", "None"},
-      {"1", "01201", "AA", "012", "None"},
-      {"1", "01201", "5D", "014", "None"},
-      {"1", "01501", "3S", "015", "DSCF"},
-      {"1", "01501", "3D", "017", "DSCF"},
+      {"1", "01201", L::kFiveDigit, "013", "DSCF"},
+      {"1", "01201", L::kThreeDigit, "012", "DSCF"},
+      {"1", "01201", L::kScheme, "015", "None"},
+      {"1", "01201", L::kAdc, "012", "None"},
+      {"1", "01201", L::kAadc, "012", "None"},
+      {"1", "01201", L::kFiveDigit, "014", "None"},
+      {"1", "01501", L::kScheme, "015", "DSCF"},
+      {"1", "01501", L::kThreeDigit, "017", "DSCF"},
       // A one-prefix SCF carries a negative value: no discount even inside it.
-      {"1", "01401", "5D", "014", "None"},
-      {"1", "00501", "5D", "005", "None"},
+      {"1", "01401", L::kFiveDigit, "014", "None"},
+      {"1", "00501", L::kFiveDigit, "005", "None"},
       // The mixed level never earns the SCF discount.
-      {"1", "01201", "MXD", "", "None"},
-      {"0", "01201", "MXD", "", "None"},
+      {"1", "01201", L::kMixed, "", "None"},
+      {"0", "01201", L::kMixed, "", "None"},
   };
   for (const EntryCase& c : cases) {
     PresortFixture f("RNAL");
     SetMailer(f.settings, c.mailerZip, c.send);
     EXPECT_EQ(EntryDiscount(f.Context(), c.level, c.prefix), c.expected)
-        << c.send << " " << c.mailerZip << " " << c.level << " " << c.prefix;
+        << c.send << " " << c.mailerZip << " " << static_cast<int>(c.level) << " " << c.prefix;
   }
 }
 
@@ -88,7 +89,7 @@ TEST(EntryDiscountTest, MixedReceptacleNeedsEveryRowInTheMailersBmc) {
     s.zipRows.push_back({1501, 15, 3});
     for (const ZipRow& r : c.extraRows) s.zipRows.push_back(r);
     s.zipRowCount = static_cast<int>(s.zipRows.size()) - 1;
-    EXPECT_EQ(EntryDiscount(f.Context(), "MXD", ""), c.expected) << c.name;
+    EXPECT_EQ(EntryDiscount(f.Context(), ReceptacleLevel::kMixed, ""), c.expected) << c.name;
   }
 }
 

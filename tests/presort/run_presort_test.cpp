@@ -35,7 +35,7 @@ TEST(ChooseMailCodeTest, TypeAndSize) {
     settings.mailType[mailtype::kLtrFlt] = c.size;
     SortTables sort;
     ChooseMailCode(settings, sort);
-    EXPECT_EQ(sort.mailCode, c.code) << c.type << " " << c.size;
+    EXPECT_EQ(MailCodeText(sort.mailCode), c.code) << c.type << " " << c.size;
     EXPECT_EQ(sort.contentLine, c.content);
   }
 }
@@ -194,7 +194,7 @@ TEST(RunPresortTest, AllRejectedMailingStillSavesTheResult) {
   EXPECT_EQ(f.sort.nextContainer, 1);
   EXPECT_EQ(f.sort.nextOutput, 1);
   EXPECT_EQ(f.sort.placedPieces, 0);
-  EXPECT_EQ(f.sort.mailCode, "RNAL");
+  EXPECT_EQ(MailCodeText(f.sort.mailCode), "RNAL");
   const TextList saved = TextList::ReadFile(JoinPath(dir, "CVPrint"));
   EXPECT_EQ(saved.Lines(),
             (Lines{"1", "3", "3", "RNAL", "STD LTRS NON-OCR", "0", "1", "1", "3", "3", "1", "1",
@@ -235,7 +235,7 @@ void ExpectSoundSort(const PresortFixture& f, int trayMax) {
   for (int i = 1; i <= f.pieces.piecesRead; ++i) {
     if (f.pieces.zips[i] > 0) {
       ++valid;
-      ++piecesOfZip[f.pieces.zips[i] % 100000];
+      ++piecesOfZip[f.pieces.zips[i] % kZipLimit];
     }
   }
   ASSERT_EQ(s.zipRowCount + 1, static_cast<int>(s.zipRows.size()));
@@ -267,7 +267,8 @@ void ExpectSoundSort(const PresortFixture& f, int trayMax) {
     EXPECT_TRUE(out.entry == "None" || out.entry == "DBMC" || out.entry == "DSCF");
     EXPECT_FALSE(out.rate.empty());
     // Area trays of letters that split never pass the user's maximum.
-    if ((s.mailCode == "RNAL" || s.mailCode == "RUL") && out.destination[0] == '$') {
+    if ((s.mailCode == MailCode::kRnal || s.mailCode == MailCode::kRul) &&
+        out.destination[0] == '$') {
       EXPECT_LE(out.count, trayMax) << out.destination;
     }
     placed += out.count;

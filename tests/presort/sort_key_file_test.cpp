@@ -28,7 +28,8 @@ TEST(EndorsementLineTest, ByLevel) {
       {"RAF", "MA", "**********MIXED ADC "},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(EndorsementLine(tables, c.mailCode, c.label), c.line) << c.label;
+    EXPECT_EQ(EndorsementLine(tables, MailCodeFromText(c.mailCode).value(), c.label), c.line)
+        << c.label;
   }
 }
 

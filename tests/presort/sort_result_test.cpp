@@ -37,7 +37,7 @@ void SmallSort(PresortFixture& f) {
   f.pieces.currentListNumber = 2;
   f.pieces.listEnds[1] = 10;
   f.pieces.listEnds[2] = 14;
-  f.sort.mailCode = "RNAL";
+  f.sort.mailCode = MailCode::kRnal;
   f.sort.contentLine = "STD LTRS NON-OCR";
   SetCode(f, 3, 301301);    // questionable, still sorted
   SetCode(f, 12, -200099);  // rejected, list 2 position 2
@@ -108,7 +108,7 @@ TEST(SortResultTest, LabelsModeReadsHeaderAndReceptaclesOnly) {
   ScriptedUi ui;
   ASSERT_TRUE(LoadSortResult(ui, SortResultMode::Labels, dir, pieces, sort));
   EXPECT_EQ(sort.outputs, f.sort.outputs);
-  EXPECT_EQ(sort.mailCode, "RNAL");
+  EXPECT_EQ(MailCodeText(sort.mailCode), "RNAL");
   EXPECT_EQ(sort.contentLine, "STD LTRS NON-OCR");
   EXPECT_EQ(sort.nextOutput, 3);
   EXPECT_EQ(sort.zipRows.size(), 1u);

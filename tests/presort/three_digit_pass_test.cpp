@@ -36,7 +36,7 @@ void RunCase(const AreaPassCase& c) {
   f.StartSort();
   auto ctx = f.Context();
   FiveDigitPass(ctx);
-  if (f.sort.mailCode == "RAL") {
+  if (f.sort.mailCode == MailCode::kRal) {
     SchemePass(ctx);
   } else {
     ThreeDigitPass(ctx);
@@ -275,7 +275,7 @@ TEST(AreaPassProgressTest, PassLetterAndCaption) {
     auto ctx = f.Context();
     FiveDigitPass(ctx);
     f.ui.progress.Image1().ClearLog();
-    if (f.sort.mailCode == "RAL") {
+    if (f.sort.mailCode == MailCode::kRal) {
       SchemePass(ctx);
     } else {
       ThreeDigitPass(ctx);

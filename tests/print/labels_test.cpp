@@ -49,7 +49,7 @@ struct LabelFixture {
     sort.nextOutput = static_cast<int>(sort.outputs.size());
   }
   LabelTexts Texts(const std::string& mailCode, const std::string& destination, int count) {
-    sort.mailCode = mailCode;
+    sort.mailCode = MailCodeFromText(mailCode).value();
     sort.outputs.resize(1);
     Add(destination, count);
     return LabelText(Sources(), 1);
@@ -266,7 +266,7 @@ TEST(BarcodeTest, DecodesBackToItsDigits) {
 
 TEST(LabelLayoutTest, TrayLabelAtItsOffsets) {
   LabelFixture f;
-  f.sort.mailCode = "RAL";
+  f.sort.mailCode = MailCode::kRal;
   f.Add("ALBANY NY 122", 300);
   f.InJob([&] {
     f.job.GetCanvas().MoveTo(0, 100);
@@ -292,7 +292,7 @@ TEST(LabelLayoutTest, TrayLabelAtItsOffsets) {
 
 TEST(LabelLayoutTest, SackLabelBarcodeEndsBeforeTheTextColumn) {
   LabelFixture f;
-  f.sort.mailCode = "RNAF";
+  f.sort.mailCode = MailCode::kRnaf;
   f.Add("CENTRAL MA 015**013-015,017", 60);
   f.InJob([&] {
     f.job.GetCanvas().MoveTo(0, 126);
@@ -313,7 +313,7 @@ TEST(LabelLayoutTest, SackLabelBarcodeEndsBeforeTheTextColumn) {
 
 TEST(LabelLayoutTest, NothingIsDrawnBeforeThePageRange) {
   LabelFixture f;
-  f.sort.mailCode = "RAL";
+  f.sort.mailCode = MailCode::kRal;
   f.Add("ALBANY NY 122", 300);
   // Page 1 of a job printed from page 2.
   f.InJob([&] { DrawReceptacleLabel(f.job, f.Sources(), 1, 1); }, 72, PrintChoice{2, 9999, 1});
@@ -340,7 +340,7 @@ TEST(PrintLabelsTest, LabelsPerTrayFollowTheFullTrayCount) {
   for (const Case& c : {Case{600, 2}, Case{300, 1}, Case{400, 2}, Case{376, 1}, Case{752, 2},
                         Case{753, 3}, Case{0, 0}}) {
     LabelFixture f;
-    f.sort.mailCode = "RNAL";
+    f.sort.mailCode = MailCode::kRnal;
     f.Add("ALBANY NY 122", c.count);
     PrintLabels(f.job, f.Sources());
     EXPECT_EQ(f.Lines("Rectangle").size(), c.labels) << c.count;
@@ -349,7 +349,7 @@ TEST(PrintLabelsTest, LabelsPerTrayFollowTheFullTrayCount) {
 
 TEST(PrintLabelsTest, RowsFillThePageAndTheNinthTrayLabelStartsTheNext) {
   LabelFixture f;
-  f.sort.mailCode = "RNAL";
+  f.sort.mailCode = MailCode::kRnal;
   for (int i = 0; i < 10; ++i) f.Add("ALBANY NY 122", 376);
   PrintLabels(f.job, f.Sources());
   EXPECT_EQ(Frames(f),
@@ -374,7 +374,7 @@ TEST(PrintLabelsTest, RowsFillThePageAndTheNinthTrayLabelStartsTheNext) {
 
 TEST(PrintLabelsTest, SackRowsEveryNinetyPoints) {
   LabelFixture f;
-  f.sort.mailCode = "RNAF";
+  f.sort.mailCode = MailCode::kRnaf;
   for (int i = 0; i < 15; ++i) f.Add("CENTRAL MA 015**013-015,017", 40);
   PrintLabels(f.job, f.Sources());
   std::vector<std::string> expected;
@@ -413,7 +413,7 @@ TEST(PrintLabelsTest, PageRangeAndCancel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LabelFixture f;
-    f.sort.mailCode = "RNAL";
+    f.sort.mailCode = MailCode::kRnal;
     for (int i = 0; i < 11; ++i) f.Add("ALBANY NY 122", 376);
     f.ui.printAnswers.push_back(c.choice);
     f.ui.cancelPrintingOnPage = c.cancelOn;
@@ -431,7 +431,7 @@ namespace {
 
 TEST(PrintLabelsTest, AFailureMidJobDropsTheDocumentAndClosesThePrintingWindow) {
   LabelFixture f;
-  f.sort.mailCode = "RNAL";
+  f.sort.mailCode = MailCode::kRnal;
   f.Add("ALBANY NY 122", 376);
   f.settings.fonts[2] = "eleven";
   f.ui.printAnswers.push_back(PrintChoice{1, 9999, 2});

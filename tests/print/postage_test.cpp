@@ -166,13 +166,14 @@ TEST(PartTextTest, PiecePoundRatesOnlyAboveTheBreakEvenWeight) {
   };
   for (const auto& c : cases) {
     const Settings s = ShippedRates("0", c.regNon, c.weightGiven, c.weight);
-    EXPECT_EQ(PartText(c.mailCode, s), c.part) << c.mailCode << " " << c.weight;
+    EXPECT_EQ(PartText(MailCodeFromText(c.mailCode).value(), s), c.part)
+        << c.mailCode << " " << c.weight;
   }
 }
 
 SortTables Trays(std::initializer_list<Receptacle> receptacles, const char* mailCode) {
   SortTables sort;
-  sort.mailCode = mailCode;
+  sort.mailCode = MailCodeFromText(mailCode).value();
   for (const auto& r : receptacles) sort.outputs.push_back(r);
   sort.nextOutput = static_cast<int>(sort.outputs.size());
   return sort;

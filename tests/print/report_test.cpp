@@ -44,7 +44,7 @@ struct ReportFixture {
     settings.rates = TextList::ReadFile(CORVANT_SOURCE_DIR "/tables/rates.dat");
     tables.Table(PostalTable::AdcList) = {"", "ADC MID ISLAND NY 117", "ADC CENTRAL MA 015"};
     tables.Table(PostalTable::AadcList) = {"", "AADC CENTRAL MA 015", "AADCSPRINGFIELD"};
-    sort.mailCode = mailCode;
+    sort.mailCode = MailCodeFromText(mailCode).value();
     sort.contentLine = "STD LTRS";
     job.SetDateSource([] { return "1/2/2026"; });
   }
@@ -238,7 +238,8 @@ TEST(ContainerTextTest, EveryLevelCode) {
   };
   ReportFixture f;
   for (const auto& c : cases) {
-    EXPECT_EQ(ContainerText(c.label, c.mailCode, f.tables), c.texts) << c.label;
+    EXPECT_EQ(ContainerText(c.label, MailCodeFromText(c.mailCode).value(), f.tables), c.texts)
+        << c.label;
   }
 }
 

@@ -112,7 +112,7 @@ TEST(LabelPictureTest, BarcodeOfARenderedLabelReadsBackAtThreeHundredDpi) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.destination);
     SortTables sort;
-    sort.mailCode = c.mailCode;
+    sort.mailCode = MailCodeFromText(c.mailCode).value();
     sort.contentLine = "STD";
     sort.outputs.push_back(Receptacle{400, c.destination, "None", "Basic"});
     sort.nextOutput = 2;

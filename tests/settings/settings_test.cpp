@@ -46,6 +46,45 @@ TEST(SettingTextTest, GivesTheLineAsStored) {
   EXPECT_THROW(SettingText(fonts, 3), ConversionError);
 }
 
+TEST(MailerEntryTest, OnlyOneAndTwoEarnADiscount) {
+  const struct {
+    const char* send;
+    MailerEntry entry;
+  } cases[] = {{"1", MailerEntry::kScf},    {"2", MailerEntry::kBmc},   {"0", MailerEntry::kLocal},
+               {"-1", MailerEntry::kLocal}, {"3", MailerEntry::kLocal}, {" 1", MailerEntry::kLocal},
+               {"02", MailerEntry::kLocal}, {"", MailerEntry::kLocal}};
+  for (const auto& c : cases) {
+    Settings settings;
+    settings.mailer = {"", "AUSTIN", "TX", "78701", c.send};
+    EXPECT_EQ(MailerEntryOf(settings), c.entry) << '"' << c.send << '"';
+  }
+  Settings noLine;
+  noLine.mailer = {"", "AUSTIN", "TX", "78701"};
+  EXPECT_THROW(MailerEntryOf(noLine), ConversionError);
+}
+
+TEST(RegularRatesTest, OnlyExactlyZero) {
+  for (const char* regNon : {"0", "1", "00", "", "f"}) {
+    Settings settings;
+    settings.mailType = {"", "0", regNon};
+    EXPECT_EQ(RegularRates(settings), std::string(regNon) == "0") << '"' << regNon << '"';
+  }
+  Settings noLine;
+  noLine.mailType = {"", "0"};
+  EXPECT_THROW(RegularRates(noLine), ConversionError);
+}
+
+TEST(PieceWeightGivenTest, OnlyExactlyOne) {
+  for (const char* wtMin : {"1", "0", "01", "", "t"}) {
+    Settings settings;
+    settings.mailType = {"", "0", "0", "0", wtMin, "2.5"};
+    EXPECT_EQ(PieceWeightGiven(settings), std::string(wtMin) == "1") << '"' << wtMin << '"';
+  }
+  Settings noLine;
+  noLine.mailType = {"", "0", "0", "0"};
+  EXPECT_THROW(PieceWeightGiven(noLine), ConversionError);
+}
+
 // The shipped files read through the readers as the program will read them.
 TEST(ShippedSettingsTest, ReadAsDistributed) {
   const std::string dir = std::string(CORVANT_SOURCE_DIR) + "/tables/";
