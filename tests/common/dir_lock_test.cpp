@@ -1,6 +1,7 @@
 #include "common/dir_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,41 @@ TEST(DirLockTest, AWaiterTakesTheLockOfTheFileThatIsThereNow) {
   (void)!::write(release[1], "r", 1);
   ::waitpid(waiter, nullptr, 0);
   EXPECT_FALSE(FileExists(dir.File(kDirLockFile)));
+}
+
+// What a process that may not write folder gets from the lock there: the superuser, who writes
+// everywhere, tries as the user nobody.
+DirLock::State StateOfReader(const std::string& folder) {
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(9);
+    if (::access(folder.c_str(), W_OK) == 0) ::_exit(8);
+    DirLock lock(folder, milliseconds(0));
+    ::_exit(static_cast<int>(lock.GetState()));
+  }
+  int status = 0;
+  ::waitpid(reader, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  const int code = WEXITSTATUS(status);
+  EXPECT_LT(code, 3) << "the reader could write the folder, or could not become nobody";
+  return static_cast<DirLock::State>(code);
+}
+
+TEST(DirLockTest, AFolderThatMayNotBeWrittenIsUnlockableUnlessItHasALockFile) {
+  TempDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+  const std::string folder = dir.File("read-only");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  EXPECT_EQ(StateOfReader(folder), DirLock::State::Unlockable);
+  // A lock file someone left there serves readers too (flock needs no write access), and stays.
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  dir.Write("read-only/" + std::string(kDirLockFile), "");
+  ASSERT_EQ(::chmod(dir.File("read-only/" + std::string(kDirLockFile)).c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  EXPECT_EQ(StateOfReader(folder), DirLock::State::Held);
+  EXPECT_TRUE(FileExists(JoinPath(folder, kDirLockFile)));
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);  // so the temporary folder can go
 }
 
 }  // namespace
