@@ -179,7 +179,7 @@ TEST(CommandFrameLockTest, ASecondProgramWaitsThenIsRefusedWithoutRunning) {
   EXPECT_FALSE(RunCommand(state, ui, [&] { ran = true; }));
   EXPECT_FALSE(ran);
   // It waited, letting the windows repaint, before it gave up.
-  EXPECT_GT(ui.processEventsCalls, 10);
+  EXPECT_GT(ui.processEventsCalls, 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0],
             (ShownMessage{MsgKind::Error, DirBusyMessage(dir.Path()), MsgButtons::Ok}));

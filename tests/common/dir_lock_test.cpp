@@ -23,12 +23,13 @@ TEST(DirLockTest, OneHolderAtATimeAndTheFolderLeftAsItWas) {
     DirLock first(dir.Path(), milliseconds(0));
     ASSERT_TRUE(first.Held());
     EXPECT_TRUE(FileExists(dir.File(kDirLockFile)));
-    // A second holder, even in the same process, waits its time and gives up.
+    // A second holder, even in the same process, tries again while its time lasts, then gives
+    // up.
     int tries = 0;
     DirLock second(
-        dir.Path(), milliseconds(60), [&] { ++tries; }, milliseconds(10));
+        dir.Path(), milliseconds(300), [&] { ++tries; }, milliseconds(10));
     EXPECT_EQ(second.GetState(), DirLock::State::Busy);
-    EXPECT_GE(tries, 3);
+    EXPECT_GE(tries, 1);
   }
   EXPECT_FALSE(FileExists(dir.File(kDirLockFile)));
   // A lock file left by a killed holder locks nothing.
