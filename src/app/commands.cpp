@@ -4,7 +4,6 @@
 #include "common/file_io.h"
 #include "presort/sort_result.h"
 #include "print/labels.h"
-#include "print/report.h"
 #include "settings/rate_dialogs.h"
 
 namespace corvant {
@@ -25,10 +24,7 @@ void PntLabelsClick(AppState& state, Ui& ui) {
 
 void ReprintClick(AppState& state, Ui& ui) {
   if (LoadSortResult(ui, SortResultMode::Complete, state.programDir, state.pieces, state.sort)) {
-    PrintJob job(ui, ui.GetPrinter(), state.printDialog);
-    PrintReport(
-        job, ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
-        true);
+    PrintRunReport(state, ui, true);
   }
   ResetSortTables(state, ui);
 }
@@ -61,6 +57,10 @@ const std::vector<MenuCommand>& MenuCommands() {
       {"PntLabels", PntLabelsClick},
       {"Reprint", ReprintClick},
       {"Exit", ExitClick, false},
+      {"SortOneFile", SortOneFileClick},
+      {"SortSeveralLists", SortSeveralListsClick},
+      {"VerifyWOSorting", VerifyWOSortingClick},
+      {"VerifySeveralLists", VerifySeveralListsClick},
       {"RegularRates", RegularRatesClick},
       {"NonprofitRates", NonprofitRatesClick},
       {"Contents1", Contents1Click, true, DirAccess::None},

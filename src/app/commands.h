@@ -20,6 +20,16 @@ void PntLabelsClick(AppState& state, Ui& ui);
 // The sort report of the saved sort result on the program's printer, then the run reset.
 void ReprintClick(AppState& state, Ui& ui);
 void ExitClick(AppState& state, Ui& ui);
+// Sort menu (run_commands.cpp): read one list, or up to 50 with "Load Another File?" between
+// them; a sort asks the too-small question, sorts, prints the sort report and writes the sort
+// key files; a verification prints the verification report. Each ends with the run reset.
+void SortOneFileClick(AppState& state, Ui& ui);
+void SortSeveralListsClick(AppState& state, Ui& ui);
+void VerifyWOSortingClick(AppState& state, Ui& ui);
+void VerifySeveralListsClick(AppState& state, Ui& ui);
+// The report of the run in the tables on the program's printer, with the print dialog: the
+// sort report (true) or the verification report.
+void PrintRunReport(AppState& state, Ui& ui, bool sortReport);
 // Rates menu: the three rate dialogs of the block in turn, each confirmed dialog's boxes kept
 // in the rate list, ending at the first Cancel; then rates.dat is written whole from the list.
 void RegularRatesClick(AppState& state, Ui& ui);

@@ -1,5 +1,7 @@
 #include "app/sort_lists.h"
 
+#include "app/load_another_dialog.h"
+#include "common/file_io.h"
 #include "common/progress_picture.h"
 #include "input/list_reader.h"
 #include "presort/presort_error.h"
@@ -18,10 +20,17 @@ bool MailingTooSmall(const PieceStore& pieces, const Settings& settings) {
   return true;
 }
 
+std::string ResultNotSavedMessage(const std::string& path, const std::string& reason) {
+  return "The sort result could not be saved as " + path + " (" + reason +
+         "). Reprint Last Sort Report and Print Tray and Sack Labels will not be available for "
+         "this sort.";
+}
+
 namespace {
 
-// A new run: no pieces, no lists, no sort tables, the picture cleared and its captions empty.
-void StartNewRun(AppState& state, Ui& ui) {
+// A new run on idle tables, whatever the last run left behind: no pieces, no lists, every sort
+// work table at its placeholder, the picture cleared and its captions empty.
+void ClearRunState(AppState& state, Ui& ui) {
   ResetRun(state.pieces, state.sort, RunReset::Everything);
   ProgressView& view = ui.Progress();
   ClearProgressPicture(view);
@@ -30,25 +39,43 @@ void StartNewRun(AppState& state, Ui& ui) {
   view.SetSticker("");
 }
 
-}  // namespace
-
-SortOutcome SortLists(AppState& state, Ui& ui, const SortSteps& steps) {
-  StartNewRun(state, ui);
+// Loads the lists of the run; false when the user dropped them in "Load Another File?".
+bool LoadLists(AppState& state, Ui& ui, const RunSpec& spec) {
   PieceStore& pieces = state.pieces;
   ListInput in{state.tables, state.settings, pieces, ui};
-  for (;;) {
-    // The reader counts only the lists it adds, so the count is right after a refused list.
-    pieces.currentListNumber += 1;
-    LoadMailingList(in, "sort");
-    if (pieces.currentListNumber >= kMaxLists) break;
-    const AfterList next = steps.afterList(pieces.currentListNumber);
-    if (next == AfterList::Cancel) {
-      pieces.piecesRead = 0;
-      return SortOutcome::NothingLoaded;
-    }
-    if (next == AfterList::StartSorting) break;
+  const char* mode = spec.verify ? "verify" : "sort";
+  if (!spec.severalLists) {
+    pieces.currentListNumber = 1;
+    LoadMailingList(in, mode);
+    return true;
   }
-  if (pieces.piecesRead <= 0) return SortOutcome::NothingLoaded;
+  for (;;) {
+    // The reader counts only the lists it adds: a refused list or a cancelled file dialog
+    // leaves the count as it was, and the next file gets the same number.
+    pieces.currentListNumber += 1;
+    LoadMailingList(in, mode);
+    if (pieces.currentListNumber >= kMaxLists) return true;
+    LoadAnotherDialogModel dialog(pieces.currentListNumber,
+                                  spec.verify ? "Start Verifying" : "Start Sorting");
+    if (!ui.RunDialog(dialog)) {
+      pieces.piecesRead = 0;
+      return false;
+    }
+    if (dialog.StartChosen()) return true;
+  }
+}
+
+}  // namespace
+
+SortOutcome SortLists(AppState& state, Ui& ui, const RunSpec& spec) {
+  ClearRunState(state, ui);
+  PieceStore& pieces = state.pieces;
+  if (!LoadLists(state, ui, spec) || pieces.piecesRead <= 0) return SortOutcome::NothingLoaded;
+
+  if (spec.verify) {
+    if (spec.report) spec.report(false);
+    return SortOutcome::Verified;
+  }
 
   if (MailingTooSmall(pieces, state.settings) &&
       ui.Message(MsgKind::Information, kTooSmallQuestion, MsgButtons::OkCancel) != MsgResult::Ok) {
@@ -63,8 +90,13 @@ SortOutcome SortLists(AppState& state, Ui& ui, const SortSteps& steps) {
     ui.SetBusyCursor(false);
     ui.Message(MsgKind::Error, e.what(), MsgButtons::Cancel);
     return SortOutcome::Refused;
+  } catch (const FileError& e) {
+    // Saving the result is the presort's last step and its only file work: the sort itself is
+    // whole, so the run goes on without its saved result.
+    ui.SetBusyCursor(false);
+    ui.Message(MsgKind::Warning, ResultNotSavedMessage(e.Path(), e.what()), MsgButtons::Ok);
   }
-  if (steps.afterPresort) steps.afterPresort();
+  if (spec.report) spec.report(true);
   WriteSortKeyFile(ctx, state.programDir);
   return SortOutcome::Sorted;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/load_another_dialog.h"
 #include "cli/cli.h"
 #include "input/field_identification.h"
 #include "input/verify_dialog_model.h"
@@ -100,6 +101,19 @@ std::optional<std::string> CliUi::SaveFileName(const FileDialogOptions&) { retur
 
 bool CliUi::RunDialog(DialogModel& model) {
   return RunDialogWithoutPerson(model, [this](DialogModel& m) {
+    if (auto* more = dynamic_cast<LoadAnotherDialogModel*>(&m)) {
+      // Every list of the command line is loaded, then the run starts. A list the reader
+      // refused leaves the count behind the lists given: the command was not done as asked, and
+      // no choice cancels it.
+      if (failed_ || more->Loaded() < given_) {
+        refused_ = true;
+      } else if (!lists_.empty()) {
+        more->ChooseLoadAnother();
+      } else {
+        more->ChooseStart();
+      }
+      return;
+    }
     auto* fieldsDialog = dynamic_cast<VerifyDialogModel*>(&m);
     if (fieldsDialog == nullptr) return;
     ListFields fields = fieldsDialog->Fields();

@@ -16,7 +16,8 @@ class NullProgressView;
 // The Ui of corvant-cli: messages go to standard error as "corvant-cli: TEXT" (errors),
 // "corvant-cli: warning: TEXT", "corvant-cli: information: TEXT" or "corvant-cli: question:
 // TEXT"; the open-file dialog is answered with the next list of the command
-// line; the field dialog with the proposal and the field options; a question with OK only when
+// line; the field dialog with the proposal and the field options; "Load Another File?" with
+// Load Another while lists remain, then the start button; a question with OK only when
 // --yes was given; everything else shows nothing.
 class CliUi : public Ui {
  public:
@@ -45,6 +46,8 @@ class CliUi : public Ui {
   bool ListsLeft() const { return !lists_.empty(); }
   // How many lists of the command line have been handed to the reader so far.
   int ListsGiven() const { return given_; }
+  // "Load Another File?" was cancelled because a list of the command line was not loaded.
+  bool ListRefused() const { return refused_; }
 
  private:
   std::deque<std::string> lists_;
@@ -52,6 +55,7 @@ class CliUi : public Ui {
   bool yes_;
   bool failed_ = false;
   int given_ = 0;
+  bool refused_ = false;
   std::unique_ptr<NullProgressView> progress_;
   Printer* printer_ = nullptr;
 };

@@ -75,46 +75,67 @@ void PrintSummary(const SortSummary& s) {
   std::fputs(out.c_str(), stdout);
 }
 
-}  // namespace
-
-int SortCommand(const CommandContext& ctx) {
+// The field options of sort and verify, and the check of their lists.
+CliUi::FieldOptions FieldOptionsOf(const CommandContext& ctx, bool sort) {
   CliUi::FieldOptions fields;
   fields.zip = ctx.IntValue("zip", -1);
   fields.city = ctx.IntValue("city", -1);
   fields.state = ctx.IntValue("state", -1);
   fields.cityState = ctx.IntValue("city-state", -1);
-  const std::deque<std::string> lists(ctx.args.begin(), ctx.args.end());
-  if (lists.empty()) throw UsageError("no list to sort");
-  if (lists.size() > static_cast<std::size_t>(kMaxLists)) {
-    throw UsageError("at most " + IntToStr(kMaxLists) + " lists can be sorted together");
+  if (ctx.args.empty()) throw UsageError(sort ? "no list to sort" : "no list to verify");
+  if (ctx.args.size() > static_cast<std::size_t>(kMaxLists)) {
+    throw UsageError("at most " + IntToStr(kMaxLists) + " lists can be " +
+                     (sort ? "sorted" : "verified") + " together");
   }
+  return fields;
+}
 
+}  // namespace
+
+int SortCommand(const CommandContext& ctx) {
+  CliUi::FieldOptions fields = FieldOptionsOf(ctx, true);
+  const std::deque<std::string> lists(ctx.args.begin(), ctx.args.end());
   CliUi ui(lists, fields, ctx.Has("yes"));
   AppState state(ctx.programDir);
   if (!LoadTablesAndSettings(state, ui)) return kExitMessage;
   SortOutcome outcome = SortOutcome::NothingLoaded;
-  bool refused = false;
   SortSummary summary;
   RunCommand(state, ui, [&] {
-    SortSteps steps;
-    // Every list of the command line is loaded; a refused one ends the command.
-    steps.afterList = [&](int loaded) {
-      // A list the reader refused (with any kind of message) leaves the count of loaded lists
-      // behind the lists given: the command was not done as asked, so nothing is sorted.
-      if (loaded < ui.ListsGiven()) refused = true;
-      if (ui.Failed() || refused) return AfterList::Cancel;
-      return ui.ListsLeft() ? AfterList::LoadAnother : AfterList::StartSorting;
-    };
-    outcome = SortLists(state, ui, steps);
+    RunSpec spec;
+    spec.severalLists = true;  // lists 1, 2, ... as given
+    outcome = SortLists(state, ui, spec);
     // The run is reset when the command ends: what the summary tells is taken now.
     if (outcome == SortOutcome::Sorted) summary = Summarize(state);
   });
-  if (ui.Failed() || refused) return kExitMessage;
+  if (ui.Failed() || ui.ListRefused()) return kExitMessage;
   if (outcome == SortOutcome::TooSmallDeclined) return kExitTooSmall;
   if (outcome == SortOutcome::Sorted && !ctx.Has("quiet")) PrintSummary(summary);
   return kExitDone;
 }
 
-int VerifyCommand(const CommandContext&) { throw UsageError("verify is not built yet"); }
+int VerifyCommand(const CommandContext& ctx) {
+  const std::deque<std::string> lists(ctx.args.begin(), ctx.args.end());
+  CliUi ui(lists, FieldOptionsOf(ctx, false), false);
+  AppState state(ctx.programDir);
+  if (!LoadTablesAndSettings(state, ui)) return kExitMessage;
+  SortOutcome outcome = SortOutcome::NothingLoaded;
+  int read = 0;
+  int rejected = 0;
+  RunCommand(state, ui, [&] {
+    RunSpec spec;
+    spec.verify = true;
+    spec.severalLists = true;
+    outcome = SortLists(state, ui, spec);
+    read = state.pieces.piecesRead;
+    rejected = state.pieces.piecesRejected;
+  });
+  if (ui.Failed() || ui.ListRefused()) return kExitMessage;
+  if (outcome == SortOutcome::Verified) {
+    const std::string out =
+        "Pieces read: " + IntToStr(read) + "\nPieces rejected: " + IntToStr(rejected) + "\n";
+    std::fputs(out.c_str(), stdout);
+  }
+  return kExitDone;
+}
 
 }  // namespace corvant::cli

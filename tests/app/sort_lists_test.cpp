@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/load_another_dialog.h"
 #include "app/load_tables.h"
 #include "common/file_io.h"
 #include "common/testing/scripted_ui.h"
@@ -38,13 +39,29 @@ TEST(MailingTooSmallTest, GoodPiecesAndWeight) {
   }
 }
 
-// A program directory with the shipped tables, sort key files on, and small lists.
+// A program directory with the shipped tables, sort key files on, and small lists. The field
+// dialog is confirmed as proposed; "Load Another File?" is answered from `more` ('L': Load
+// Another, 'S': the start button, 'C': Cancel) and every showing recorded.
 struct SortListsFixture : ::testing::Test {
   SortListsFixture() : dir(Scratch()), state(dir) {
     EXPECT_TRUE(LoadTablesAndSettings(state, ui));
     state.settings.mailType = {"", "0", "0", "0", "0", "0", "151", "200"};
     state.settings.prefs = {"", "f", "f", "t", "t", "t", "0"};
-    ui.answerDialogs = PressOk();
+    ui.answerDialogs = [this](DialogModel& model) {
+      auto* dialog = dynamic_cast<LoadAnotherDialogModel*>(&model);
+      if (dialog == nullptr) return true;
+      shown.push_back(Shown{dialog->CountText(), dialog->StartCaption(), dialog->StartEnabled()});
+      if (more.empty()) {
+        ADD_FAILURE() << "\"Load Another File?\" shown once too often";
+        return false;
+      }
+      const char answer = more.front();
+      more.erase(0, 1);
+      if (answer == 'S') {
+        EXPECT_TRUE(dialog->ChooseStart());
+      }
+      return answer != 'C';
+    };
   }
 
   static std::string Scratch() {
@@ -65,84 +82,170 @@ struct SortListsFixture : ::testing::Test {
   }
 
   bool Written(const std::string& name) const { return FileExists(JoinPath(dir, name)); }
+  std::string SavedLine(int n) const {
+    return TextList::ReadFile(JoinPath(dir, "CVPrint"))[n];
+  }
 
+  RunSpec Several(bool verify = false) {
+    RunSpec spec;
+    spec.verify = verify;
+    spec.severalLists = true;
+    spec.report = [this](bool sortReport) {
+      reports.push_back(sortReport);
+      reportSawResultWithoutKeyFiles = Written("CVPrint") && !Written("CVSort1.txt");
+    };
+    return spec;
+  }
+
+  struct Shown {
+    std::string count, caption;
+    bool startEnabled;
+    bool operator==(const Shown&) const = default;
+  };
   std::string dir;
   AppState state;
   ScriptedUi ui;
+  std::string more;
+  std::vector<Shown> shown;
+  std::vector<bool> reports;
+  bool reportSawResultWithoutKeyFiles = false;
 };
 
-TEST_F(SortListsFixture, SortsSavesAndWritesKeyFiles) {
+TEST(LoadAnotherDialogModelTest, CountCaptionAndStartButton) {
+  struct Case {
+    int loaded;
+    const char* count;
+  };
+  for (const Case& c : {Case{0, "You have loaded 0 files."}, Case{1, "You have loaded 1 file."},
+                        Case{3, "You have loaded 3 files."}}) {
+    LoadAnotherDialogModel dialog(c.loaded, "Start Verifying");
+    EXPECT_EQ(dialog.CountText(), c.count);
+    EXPECT_EQ(dialog.StartCaption(), "Start Verifying");
+    EXPECT_EQ(dialog.FormName(), "TloadmoreDlog");
+    EXPECT_EQ(dialog.HelpTopic(), 20);
+    // A disabled start button cannot be pressed; nobody to ask and no choice made: Cancel.
+    EXPECT_EQ(dialog.ChooseStart(), c.loaded != 0);
+    EXPECT_EQ(dialog.StartChosen(), c.loaded != 0);
+    EXPECT_EQ(dialog.OkWithoutPerson(), c.loaded != 0);
+  }
+}
+
+TEST_F(SortListsFixture, SortsSavesReportsAndWritesKeyFiles) {
   ui.openAnswers = {List("a.txt", 150), List("b.txt", 60)};
-  std::vector<int> asked;
-  bool reportRanBeforeKeyFiles = false;
-  SortSteps steps;
-  steps.afterList = [&](int loaded) {
-    asked.push_back(loaded);
-    return loaded < 2 ? AfterList::LoadAnother : AfterList::StartSorting;
-  };
-  steps.afterPresort = [&] {
-    reportRanBeforeKeyFiles = Written("CVPrint") && !Written("CVSort1.txt");
-  };
-  EXPECT_EQ(SortLists(state, ui, steps), SortOutcome::Sorted);
-  EXPECT_EQ(asked, (std::vector<int>{1, 2}));
-  EXPECT_TRUE(reportRanBeforeKeyFiles);
+  more = "LS";
+  EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::Sorted);
+  EXPECT_EQ(shown, (std::vector<Shown>{{"You have loaded 1 file.", "Start Sorting", true},
+                                       {"You have loaded 2 files.", "Start Sorting", true}}));
+  EXPECT_EQ(reports, std::vector<bool>{true});
+  EXPECT_TRUE(reportSawResultWithoutKeyFiles);
   EXPECT_TRUE(Written("CVSort1.txt"));
   EXPECT_TRUE(Written("CVSort2.txt"));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(state.sort.placedPieces, 210);
 }
 
-// A cancelled file dialog loads nothing and does not count as a list.
+// A cancelled file dialog and a refused list load nothing and do not count as lists: the next
+// file gets the same number, and the saved result knows only the lists loaded.
 TEST_F(SortListsFixture, ListNumberCountsOnlyLoadedLists) {
-  ui.openAnswers = {List("a.txt", 150), std::nullopt, List("b.txt", 60)};
-  std::vector<int> asked;
-  SortSteps steps;
-  steps.afterList = [&](int loaded) {
-    asked.push_back(loaded);
-    return asked.size() < 3 ? AfterList::LoadAnother : AfterList::StartSorting;
-  };
-  EXPECT_EQ(SortLists(state, ui, steps), SortOutcome::Sorted);
-  EXPECT_EQ(asked, (std::vector<int>{1, 1, 2}));
-  const std::string saved = ReadWholeFile(JoinPath(dir, "CVPrint"));
-  EXPECT_EQ(saved.substr(0, saved.find("\r\n")), "2");
+  ui.openAnswers = {std::nullopt, List("a.txt", 150), List("bad.txt", 0) + ".missing",
+                    List("b.txt", 60)};
+  more = "LLLS";
+  EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::Sorted);
+  EXPECT_EQ(shown, (std::vector<Shown>{{"You have loaded 0 files.", "Start Sorting", false},
+                                       {"You have loaded 1 file.", "Start Sorting", true},
+                                       {"You have loaded 1 file.", "Start Sorting", true},
+                                       {"You have loaded 2 files.", "Start Sorting", true}}));
+  ASSERT_EQ(ui.messages.size(), 1u);  // the refused list
+  EXPECT_EQ(SavedLine(0), "2");
+  EXPECT_EQ(state.pieces.listEnds[1], 150);
+  EXPECT_EQ(state.pieces.listEnds[2], 210);
+  EXPECT_TRUE(Written("CVSort2.txt"));
   EXPECT_FALSE(Written("CVSort3.txt"));
 }
 
 TEST_F(SortListsFixture, AfterFiftyListsTheSortStartsWithoutAsking) {
   const std::string list = List("a.txt", 5);
   for (int i = 0; i < 50; ++i) ui.openAnswers.push_back(list);
-  int asked = 0;
-  SortSteps steps;
-  steps.afterList = [&](int) {
-    ++asked;
-    return AfterList::LoadAnother;
-  };
-  EXPECT_EQ(SortLists(state, ui, steps), SortOutcome::Sorted);
-  EXPECT_EQ(asked, 49);
+  more = std::string(49, 'L');
+  EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::Sorted);
+  EXPECT_EQ(shown.size(), 49u);
+  EXPECT_EQ(shown.back().count, "You have loaded 49 files.");
   EXPECT_EQ(state.pieces.currentListNumber, 50);
+  EXPECT_EQ(ui.openDialogs.size(), 50u);
   EXPECT_TRUE(Written("CVSort50.txt"));
 }
 
 TEST_F(SortListsFixture, CancelDropsEverythingLoaded) {
-  ui.openAnswers = {List("a.txt", 250)};
-  SortSteps steps;
-  steps.afterList = [](int) { return AfterList::Cancel; };
-  EXPECT_EQ(SortLists(state, ui, steps), SortOutcome::NothingLoaded);
-  EXPECT_EQ(state.pieces.piecesRead, 0);
-  EXPECT_FALSE(Written("CVPrint"));
+  for (const bool verify : {false, true}) {
+    ui.openAnswers = {List("a.txt", 250), List("b.txt", 10)};
+    more = "LC";
+    EXPECT_EQ(SortLists(state, ui, Several(verify)), SortOutcome::NothingLoaded);
+    EXPECT_EQ(state.pieces.piecesRead, 0);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(Written("CVPrint"));
+  }
 }
 
 TEST_F(SortListsFixture, TooSmallQuestionAnsweredCancel) {
   ui.openAnswers = {List("a.txt", 199)};
   ui.messageAnswers = {MsgResult::Cancel};
-  SortSteps steps;
-  steps.afterList = [](int) { return AfterList::StartSorting; };
-  EXPECT_EQ(SortLists(state, ui, steps), SortOutcome::TooSmallDeclined);
+  more = "S";
+  EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::TooSmallDeclined);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0],
             (ShownMessage{MsgKind::Information, kTooSmallQuestion, MsgButtons::OkCancel}));
+  EXPECT_TRUE(reports.empty());
   EXPECT_FALSE(Written("CVPrint"));
   EXPECT_FALSE(Written("CVSort1.txt"));
+}
+
+// Verify Several Lists: no question, no presort, no key files; the verification report over
+// every list, with the list ends of both.
+TEST_F(SortListsFixture, VerifySeveralListsReportsOverAllLists) {
+  ui.openAnswers = {List("a.txt", 3, "00001\tTX"), List("b.txt", 4)};
+  more = "LS";
+  EXPECT_EQ(SortLists(state, ui, Several(true)), SortOutcome::Verified);
+  EXPECT_EQ(shown[1], (Shown{"You have loaded 2 files.", "Start Verifying", true}));
+  EXPECT_EQ(ui.openDialogs[0].title, "Select File to Verify");
+  EXPECT_EQ(reports, std::vector<bool>{false});
+  EXPECT_EQ(state.pieces.piecesRead, 7);
+  EXPECT_EQ(state.pieces.piecesRejected, 3);
+  EXPECT_EQ(state.pieces.listEnds[1], 3);
+  EXPECT_EQ(state.pieces.listEnds[2], 7);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_FALSE(Written("CVPrint"));
+  EXPECT_FALSE(Written("CVSort1.txt"));
+}
+
+// A run starts on idle tables whatever the last one left there (a run stopped half-way).
+TEST_F(SortListsFixture, RunStartsOnIdleTables) {
+  state.sort.outputs.push_back(Receptacle{40, "STALE CITY LINE", "None", "Basic"});
+  state.sort.zipRows.push_back(ZipRow{99999, 40, 0});
+  state.sort.zipRowCount = 1;
+  state.pieces.cityStates = {"0", "OLD", "OLD"};
+  ui.openAnswers = {List("a.txt", 250)};
+  more = "S";
+  EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::Sorted);
+  for (const Receptacle& r : state.sort.outputs) EXPECT_NE(r.destination, "STALE CITY LINE");
+  EXPECT_EQ(state.sort.placedPieces, 250);
+  EXPECT_EQ(state.pieces.cityStates.size(), 251u);
+  EXPECT_EQ(ReadWholeFile(JoinPath(dir, "CVPrint")).find("STALE"), std::string::npos);
+}
+
+// The result cannot be saved: a warning, then the report and the key files all the same.
+TEST_F(SortListsFixture, UnsavedResultIsToldAndTheRunGoesOn) {
+  fs::create_directories(fs::path(dir) / "CVPrint");  // a folder where the file should go
+  ui.openAnswers = {List("a.txt", 250)};
+  more = "S";
+  EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::Sorted);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].kind, MsgKind::Warning);
+  EXPECT_TRUE(ui.messages[0].text.starts_with("The sort result could not be saved as "));
+  EXPECT_TRUE(ui.messages[0].text.ends_with(
+      "Reprint Last Sort Report and Print Tray and Sack Labels will not be available for this "
+      "sort."));
+  EXPECT_EQ(reports, std::vector<bool>{true});
+  EXPECT_TRUE(Written("CVSort1.txt"));
 }
 
 // The settings are checked after the too-small question, before anything is sorted.
@@ -162,15 +265,15 @@ TEST_F(SortListsFixture, SettingsCheckedAfterTheQuestion) {
     ui.messages.clear();
     ui.openAnswers = {List("a.txt", 20)};
     ui.messageAnswers = {MsgResult::Ok};
+    more = "S";
     state.settings.mailType[7] = std::to_string(c.trayMax);
     state.settings.mailer[3] = c.mailerZip;
-    SortSteps steps;
-    steps.afterList = [](int) { return AfterList::StartSorting; };
-    EXPECT_EQ(SortLists(state, ui, steps), SortOutcome::Refused);
+    EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::Refused);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, kTooSmallQuestion);
     EXPECT_EQ(ui.messages[1], (ShownMessage{MsgKind::Error, c.message, MsgButtons::Cancel}));
     EXPECT_FALSE(Written("CVPrint"));
+    EXPECT_TRUE(reports.empty());
   }
 }
 
@@ -181,9 +284,8 @@ TEST_F(SortListsFixture, FailedSortWritesNothing) {
   state.tables.Table(PostalTable::AdcChart)[787] = "0";  // no mixed tray label for the mailer
   ui.openAnswers = {List("a.txt", 20, "10001\tNY")};
   ui.messageAnswers = {MsgResult::Ok};
-  SortSteps steps;
-  steps.afterList = [](int) { return AfterList::StartSorting; };
-  EXPECT_EQ(SortLists(state, ui, steps), SortOutcome::Refused);
+  more = "S";
+  EXPECT_EQ(SortLists(state, ui, Several()), SortOutcome::Refused);
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1],
             (ShownMessage{MsgKind::Error,

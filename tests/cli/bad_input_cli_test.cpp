@@ -164,6 +164,8 @@ TEST_F(BadInputCliTest, ListsThatCannotBeOpenedAreNamed) {
   }
 }
 
+// The sort is done but its result cannot be kept: the old result stays, the user is warned that
+// reprint and labels are lost for this sort, and the sort key files are still written.
 TEST_F(BadInputCliTest, ResultThatCannotBeWrittenLeavesTheOldOne) {
   // A directory stands where the new result is written before it replaces the old one.
   std::string good;
@@ -171,10 +173,13 @@ TEST_F(BadInputCliTest, ResultThatCannotBeWrittenLeavesTheOldOne) {
   const std::string list = Write("good.txt", good);
   ShellRun run = Sort(list, "mkdir " + Quote(JoinPath(dir_, "CVPrint.tmp")) + "$$");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("corvant-cli: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("corvant-cli: warning: The sort result could not be saved"),
+            std::string::npos)
+      << run.err;
   EXPECT_NE(run.err.find("CVPrint"), std::string::npos) << "the message names the file";
+  EXPECT_NE(run.err.find("will not be available for this sort."), std::string::npos) << run.err;
   EXPECT_EQ(ReadWholeFile(JoinPath(dir_, "CVPrint")), kOldResult);
-  EXPECT_FALSE(FileExists(JoinPath(dir_, "CVSort1.txt"))) << "a failed sort writes no keys";
+  EXPECT_TRUE(FileExists(JoinPath(dir_, "CVSort1.txt"))) << "the sort key files still follow";
 }
 
 }  // namespace

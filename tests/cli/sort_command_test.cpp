@@ -107,7 +107,8 @@ TEST(SortCommandUsage, RefusedCommandLines) {
       {"sort", "--zip", "x", list.string()},
       {"sort", "--zip", "-2", list.string()},
       {"sort", "--colour", list.string()},
-      {"verify", list.string()},
+      {"verify"},
+      {"verify", "--yes", list.string()},
       fiftyOne,
   };
   for (const auto& args : cases) {
@@ -241,6 +242,27 @@ TEST(SortCommandUsage, ZipFieldGivenIsNotAskedFor) {
   EXPECT_EQ(asked.status, 1);
   EXPECT_NE(asked.err.find("corvant-cli: information: " + plea), std::string::npos) << asked.err;
   EXPECT_FALSE(fs::exists(dir / "CVPrint"));
+}
+
+// verify reads and checks every list without sorting: the counts on standard output, nothing
+// written; a list it cannot read ends it with the reader's message.
+TEST(VerifyCommand, TellsPiecesReadAndRejectedAndWritesNothing) {
+  const fs::path dir = ProgramDir("verify", fs::path());
+  const fs::path a = dir / "a.txt";
+  const fs::path b = dir / "b.txt";
+  std::ofstream(a, std::ios::binary) << "P1\t78701\tTX\r\nP2\t00001\tTX\r\n";
+  std::ofstream(b, std::ios::binary) << "P3\t78702\tTX\r\nP4\t78703\tTX\r\nP5\tX\tTX\r\n";
+  const corvant::ShellRun run = RunCli(dir, {"verify", a.string(), b.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Pieces read: 5\nPieces rejected: 2\n");
+  EXPECT_FALSE(fs::exists(dir / "CVPrint"));
+  EXPECT_FALSE(fs::exists(dir / "CVSort1.txt"));
+
+  const corvant::ShellRun missing =
+      RunCli(dir, {"verify", a.string(), (dir / "none.txt").string()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The Sort menu's run commands: each is one call of the run core (SortLists) with its kind of
+// run, ended by the run reset.
+#include "app/command_frame.h"
+#include "app/commands.h"
+#include "app/sort_lists.h"
+#include "print/report.h"
+
+namespace corvant {
+
+void PrintRunReport(AppState& state, Ui& ui, bool sortReport) {
+  PrintJob job(ui, ui.GetPrinter(), state.printDialog);
+  PrintReport(job,
+              ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
+              sortReport);
+}
+
+namespace {
+
+void RunLists(AppState& state, Ui& ui, bool verify, bool severalLists) {
+  RunSpec spec;
+  spec.verify = verify;
+  spec.severalLists = severalLists;
+  spec.report = [&](bool sortReport) { PrintRunReport(state, ui, sortReport); };
+  // Whatever way the run ends (an exception included), the tables go back to idle: here on the
+  // normal way, and in RunCommand on every other one.
+  SortLists(state, ui, spec);
+  ResetSortTables(state, ui);
+}
+
+}  // namespace
+
+void SortOneFileClick(AppState& state, Ui& ui) { RunLists(state, ui, false, false); }
+void SortSeveralListsClick(AppState& state, Ui& ui) { RunLists(state, ui, false, true); }
+void VerifyWOSortingClick(AppState& state, Ui& ui) { RunLists(state, ui, true, false); }
+void VerifySeveralListsClick(AppState& state, Ui& ui) { RunLists(state, ui, true, true); }
+
+
+}  // namespace corvant
