@@ -227,10 +227,9 @@ std::string LoadMailingList(ListInput& in, std::string_view mode) {
   Ui& ui = in.ui;
   PieceStore& pieces = in.pieces;
 
-  FileDialogOptions options;
+  FileDialogOptions options = OpenDlogOptions();
   options.title = mode == "sort" ? "Select File To Sort" : "Select File to Verify";
   options.fileName = "*.TXT";
-  options.filter = "Text files (*.TXT *.txt);;All files (*)";
   std::string name = ui.OpenFileName(options).value_or(std::string());
   if (name == "*.TXT") name.clear();
 

@@ -103,7 +103,7 @@ bool WriteSortKeyFile(PresortContext& ctx, const std::string& programDir) {
   for (int n = 1; n <= kMaxLists && n <= pieces.currentListNumber; ++n) {
     std::string name = SortKeyFileName(programDir, n);
     if (askName) {
-      FileDialogOptions options;
+      FileDialogOptions options = SaveDlogOptions();
       options.title = "Select Output File";
       options.fileName = name;
       if (auto chosen = ctx.ui.SaveFileName(options)) name = *chosen;

@@ -6,16 +6,14 @@
 #include "app/command_frame.h"
 #include "app/commands.h"
 #include "app/load_tables.h"
-#include "app/sort_lists.h"
 #include "common/testing/scripted_ui.h"
 #include "common/testing/temp_dir.h"
-#include "print/report.h"
 
 namespace corvant {
 namespace {
 
-// The sample list sorted in a program directory of its own, the report printed as the sort
-// ends on the recording printer of sortUi.
+// The sample list sorted by Sort One List in a program directory of its own, the report printed
+// as the sort ends on the recording printer of sortUi.
 struct SortedSample {
   TempDir dir;
   AppState state{dir.Path()};
@@ -27,15 +25,8 @@ struct SortedSample {
     if (!sort) return;
     sortUi.openAnswers.push_back(std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt");
     sortUi.answerDialogs = PressOk();
-    SortSteps steps;
-    steps.afterList = [](int) { return AfterList::StartSorting; };
-    steps.afterPresort = [&] {
-      PrintJob job(sortUi, sortUi.GetPrinter(), state.printDialog);
-      PrintReport(
-          job, ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
-          true);
-    };
-    EXPECT_EQ(SortLists(state, sortUi, steps), SortOutcome::Sorted);
+    EXPECT_TRUE(RunMenuCommand(state, sortUi, {"SortOneFile", SortOneFileClick}));
+    EXPECT_GT(sortUi.printer.Pages(), 1);
   }
 };
 
