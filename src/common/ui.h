@@ -59,7 +59,13 @@ struct PrintDialogSettings {
   int maxPage = 9999;
   int copies = 1;
   bool pageNumbers = true;  // a page range can be chosen (off for the rate chart)
-  bool operator==(const PrintDialogSettings&) const = default;
+  // The printout the dialog is shown for ("Corvant Sort Report"), while it is shown; not one of
+  // the values the user chooses.
+  std::string document;
+  bool operator==(const PrintDialogSettings& o) const {
+    return fromPage == o.fromPage && toPage == o.toPage && maxPage == o.maxPage &&
+           copies == o.copies && pageNumbers == o.pageNumbers;
+  }
 };
 
 // Everything the core asks of the person at the screen. The desktop program answers with real

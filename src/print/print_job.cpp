@@ -108,7 +108,9 @@ bool PrintJob::Run(const PrintJobKind& kind, const std::function<void()>& conten
   bool chosen = false;
   bool inDocument = false;
   try {
+    dialog_.document = kind.title;
     chosen = ui_.RunPrintDialog(dialog_);
+    dialog_.document.clear();
     if (chosen) {
       ui_.SetBusyCursor(true);
       cancelPressed_ = false;

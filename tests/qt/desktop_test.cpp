@@ -127,11 +127,11 @@ TEST(MainWindowTest, MenuHasEveryItemInOrderWithShortcutsSeparatorsAndOnlyBuiltC
       {"&File / -", "", true},
       {"&File / E&xit", "Ctrl+E", true},
       {"&Sort", "", true},
-      {"&Sort / Sort One List", "Ctrl+S", false},
-      {"&Sort / Sort Several Lists", "", false},
+      {"&Sort / Sort One List", "Ctrl+S", true},
+      {"&Sort / Sort Several Lists", "", true},
       {"&Sort / -", "", true},
-      {"&Sort / Verify W/O Sorting", "Ctrl+V", false},
-      {"&Sort / Verify Several Lists", "", false},
+      {"&Sort / Verify W/O Sorting", "Ctrl+V", true},
+      {"&Sort / Verify Several Lists", "", true},
       {"Se&ttings", "", true},
       {"Se&ttings / Mail Type", "", false},
       {"Se&ttings / Mailer Location", "", false},
@@ -317,7 +317,7 @@ TEST(CommandGuardTest, MenuIsDisabledDuringACommandAndRestoredAfterAnError) {
   // Each item is back as it was: the attached one on, the unbuilt ones still off.
   EXPECT_TRUE(window.Item(QStringLiteral("Reprint"))->isEnabled());
   EXPECT_TRUE(window.Item(QStringLiteral("About1"))->isEnabled());
-  EXPECT_FALSE(window.Item(QStringLiteral("SortOneFile"))->isEnabled());
+  EXPECT_FALSE(window.Item(QStringLiteral("MailType1"))->isEnabled());
 }
 
 TEST(CommandGuardTest, ClosingTheWindowDuringARunIsRefused) {

@@ -189,5 +189,20 @@ TEST(QtUiTest, CommandsEnabledGoesToTheMainWindow) {
   EXPECT_EQ(calls, (std::vector<bool>{false, true}));
 }
 
+// A file name from the system (UTF-8) is shown as it is; the program's own Latin-1 texts too;
+// the PDF of a printout is proposed beside the list, named after it.
+TEST(ProgramTextTest, FileNamesInUtf8AndProgramTextsInLatin1) {
+  EXPECT_EQ(FromProgramText("/home/m\xc3\xbcller/M\xc3\xbcller.txt"),
+            QStringLiteral("/home/müller/Müller.txt"));
+  EXPECT_EQ(FromProgramText("Corvant could not read M\xc3\xbcller.txt as an Ascii file."),
+            QStringLiteral("Corvant could not read Müller.txt as an Ascii file."));
+  EXPECT_EQ(FromProgramText("Caf\xe9"), QStringLiteral("Café"));
+  EXPECT_EQ(ToProgramText(QStringLiteral("Café")), "Caf\xe9");
+  EXPECT_EQ(PdfProposal("/lists/M\xc3\xbcller.txt", "Corvant Sort Report"),
+            "/lists/M\xc3\xbcller-report.pdf");
+  EXPECT_EQ(PdfProposal("/lists/mylist.txt", "Corvant Tray Labels"), "/lists/mylist-labels.pdf");
+  EXPECT_EQ(PdfProposal("", "Corvant Sort Report"), "");
+}
+
 }  // namespace
 }  // namespace corvant

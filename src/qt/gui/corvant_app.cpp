@@ -41,7 +41,19 @@ CorvantApp::CorvantApp(std::string programDir)
     EndProgram(0);
     return true;
   });
+  main_->SetDropHandler([this](const QString& file) { SortDroppedList(ToFileName(file)); });
   AttachCommands();
+}
+
+void CorvantApp::SortDroppedList(const std::string& file) {
+  if (state_.commandRunning) return;
+  for (const MenuCommand& command : MenuCommands()) {
+    if (std::string_view(command.item) != "SortOneFile") continue;
+    // Sort One List with the file dialog answered by the dropped file.
+    ui_.SetDroppedFile(file);
+    RunMenuCommand(state_, ui_, command);
+    ui_.ClearDroppedFile();
+  }
 }
 
 CorvantApp::~CorvantApp() {

@@ -40,6 +40,8 @@ class CorvantApp {
   // the last step to see that the program asked to end.
   void EndProgram(int code = 0);
   void SetQuitHandler(std::function<void(int)> quit) { quit_ = std::move(quit); }
+  // A list file dropped on the main window: Sort One List on it, without the file dialog.
+  void SortDroppedList(const std::string& file);
 
  private:
   void AttachCommands();

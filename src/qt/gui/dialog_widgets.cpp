@@ -6,8 +6,10 @@
 #include <QShortcut>
 
 #include "app/commands.h"
+#include "app/load_another_dialog.h"
 #include "input/verify_dialog_model.h"
 #include "qt/gui/help_window.h"
+#include "qt/gui/loadmore_dlog.h"
 #include "qt/gui/qt_ui.h"
 #include "qt/gui/rate_dialog.h"
 #include "qt/gui/verify_dlog.h"
@@ -31,6 +33,10 @@ std::optional<bool> ShowOnWidget(QtUi& ui, DialogModel& model) {
   QWidget* parent = ui.ParentWidget();
   if (auto* fields = dynamic_cast<VerifyDialogModel*>(&model)) {
     TVerifyDlog widget(*fields, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* more = dynamic_cast<LoadAnotherDialogModel*>(&model)) {
+    TloadmoreDlog widget(*more, parent);
     return Show(ui, widget, model);
   }
   if (auto* rates = dynamic_cast<RateDialogModel*>(&model)) {

@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +76,7 @@ const std::vector<MenuSpec>& Menus() {
 }  // namespace
 
 TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
+  setAcceptDrops(true);
   setObjectName(QStringLiteral("TMainWindow"));
   setWindowTitle(QStringLiteral("Corvant"));
   QFont font = this->font();
@@ -169,6 +174,30 @@ void TMainWindow::SetCommandsEnabled(bool enabled) {
   }
   enabledBeforeCommand_.clear();
   menuBar()->setEnabled(true);
+}
+
+namespace {
+
+// The one local file of a drag, or the empty text.
+QString DroppedListFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().constFirst();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (dropHandler_ && !commandsDisabled_ && !DroppedListFile(event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void TMainWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedListFile(event->mimeData());
+  if (!dropHandler_ || commandsDisabled_ || file.isEmpty()) return;
+  event->acceptProposedAction();
+  dropHandler_(file);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

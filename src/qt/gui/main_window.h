@@ -38,9 +38,16 @@ class TMainWindow : public QMainWindow {
   ProgressControls& Progress() { return *progress_; }
   // Called when the window is asked to close; returns whether it may.
   void SetCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
+  // Called with the local file dropped on the window (one file at a time, while the menu is
+  // enabled).
+  void SetDropHandler(std::function<void(const QString&)> handler) {
+    dropHandler_ = std::move(handler);
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenu();
@@ -49,6 +56,7 @@ class TMainWindow : public QMainWindow {
   QHash<QAction*, bool> enabledBeforeCommand_;
   bool commandsDisabled_ = false;
   std::function<bool()> closeHandler_;
+  std::function<void(const QString&)> dropHandler_;
 };
 
 }  // namespace corvant

@@ -1,6 +1,9 @@
 // The printing side of the desktop Ui: the print dialog, the "Printing" window, the printer.
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <stdexcept>
 
 #include "qt/gui/print_preview.h"
@@ -9,7 +12,23 @@
 
 namespace corvant {
 
+std::string PdfProposal(const std::string& listFile, const std::string& document) {
+  if (listFile.empty()) return {};
+  const QFileInfo list(FromFileName(listFile));
+  // The printout's last word names the file: "Corvant Sort Report" -> "report".
+  QString word = FromProgramText(document).section(QLatin1Char(' '), -1).toLower();
+  if (word.isEmpty()) word = QStringLiteral("printout");
+  return ToFileName(list.dir().filePath(list.completeBaseName() + QLatin1Char('-') + word +
+                                        QStringLiteral(".pdf")));
+}
+
 bool QtUi::RunPrintDialog(PrintDialogSettings& settings) {
+  if (printer_ != nullptr && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // No printer installed: the dialog offers a PDF file beside the run's first list.
+    const std::string proposal = PdfProposal(firstListOfRun_, settings.document);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    if (!proposal.empty()) printer_->setOutputFileName(FromFileName(proposal));
+  }
   // Unattended (tests), the job prints as the settings stand.
   if (unattended_ || printer_ == nullptr) return true;
   // With the preview chosen, the range and the copies are chosen when printing from it.

@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "qt/gui/qt_ui.h"
+
 namespace corvant {
 
 namespace {
@@ -15,9 +17,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry) {
   return label;
 }
 
-QString Latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The captions name list files as the system spells them.
+QString Latin1(const std::string& text) { return FromProgramText(text); }
 
 }  // namespace
 

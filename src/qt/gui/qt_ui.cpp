@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStringDecoder>
 
 #include "qt/gui/help_window.h"
 #include "qt/gui/print_window.h"
@@ -15,10 +18,43 @@
 namespace corvant {
 
 QString FromProgramText(const std::string& text) {
+  // File names come from the system in UTF-8 and go into captions and messages as they are;
+  // the program's own texts are Latin-1, which is never valid UTF-8 once it leaves ASCII.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString decoded = utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  if (!utf8.hasError()) return decoded;
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string ToProgramText(const QString& text) { return text.toLatin1().toStdString(); }
+std::string ToProgramText(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() > 0xFF) return text.toUtf8().toStdString();
+  }
+  return text.toLatin1().toStdString();
+}
+
+QString FromFileName(const std::string& name) { return QFile::decodeName(name.c_str()); }
+std::string ToFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+namespace {
+
+// The folder of the last list chosen, kept in the program's user settings.
+constexpr const char* kListFolderKey = "lists/lastFolder";
+
+QSettings UserSettings() {
+  return QSettings(QSettings::UserScope, QStringLiteral("Corvant"), QStringLiteral("Corvant"));
+}
+
+}  // namespace
+
+std::string LastListFolder() {
+  return ToFileName(UserSettings().value(QLatin1String(kListFolderKey)).toString());
+}
+
+void RememberListFolder(const std::string& listFile) {
+  UserSettings().setValue(QLatin1String(kListFolderKey),
+                          QFileInfo(FromFileName(listFile)).absolutePath());
+}
 
 ArrowCursorScope::ArrowCursorScope() {
   if (QApplication::overrideCursor() != nullptr) {
@@ -79,7 +115,13 @@ MsgResult QtUi::Message(MsgKind kind, const std::string& text, MsgButtons button
   return result == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
 }
 
-std::optional<std::optional<std::string>> QtUi::AnswerFileDialogInAdvance() {
+std::optional<std::optional<std::string>> QtUi::AnswerFileDialogInAdvance(bool save) {
+  if (!save && droppedFile_) {
+    // A list dropped on the main window is the answer of the run's file dialog.
+    auto name = std::move(droppedFile_);
+    droppedFile_.reset();
+    return name;
+  }
   if (!nextFileNames_.empty()) {
     auto name = nextFileNames_.front();
     nextFileNames_.pop_front();
@@ -89,14 +131,24 @@ std::optional<std::optional<std::string>> QtUi::AnswerFileDialogInAdvance() {
   return std::nullopt;
 }
 
-std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options, bool save) {
+std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& given, bool save) {
+  FileDialogOptions options = given;
+  // A list is looked for where the last one was found.
+  if (!save && options.initialDir.empty()) options.initialDir = LastListFolder();
   fileDialogs_.push_back(options);
-  if (auto answer = AnswerFileDialogInAdvance()) return *answer;
+  auto chosenList = [&](const std::string& name) {
+    RememberListFolder(name);
+    if (firstListOfRun_.empty()) firstListOfRun_ = name;
+  };
+  if (auto answer = AnswerFileDialogInAdvance(save)) {
+    if (!save && *answer && !(*answer)->empty()) chosenList(**answer);
+    return *answer;
+  }
 
-  QFileDialog dialog(parent_, FromProgramText(options.title), FromProgramText(options.initialDir));
+  QFileDialog dialog(parent_, FromProgramText(options.title), FromFileName(options.initialDir));
   dialog.setObjectName(save ? QStringLiteral("SaveDlog") : QStringLiteral("OpenDlog"));
   if (!options.filter.empty()) dialog.setNameFilter(FromProgramText(options.filter));
-  if (!options.fileName.empty()) dialog.selectFile(FromProgramText(options.fileName));
+  if (!options.fileName.empty()) dialog.selectFile(FromFileName(options.fileName));
   if (save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -109,7 +161,9 @@ std::optional<std::string> QtUi::RunFileDialog(const FileDialogOptions& options,
   if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+  std::string chosen = ToFileName(dialog.selectedFiles().constFirst());
+  if (!save) chosenList(chosen);
+  return chosen;
 }
 
 std::optional<std::string> QtUi::OpenFileName(const FileDialogOptions& options) {
@@ -151,6 +205,7 @@ void QtUi::ShowHelpTopic(int topic) { corvant::ShowHelpTopic(topic); }
 void QtUi::ShowHelpSearch() { corvant::ShowHelpSearch(); }
 
 void QtUi::SetCommandsEnabled(bool enabled) {
+  if (!enabled) firstListOfRun_.clear();
   if (commandsEnabled_) commandsEnabled_(enabled);
 }
 

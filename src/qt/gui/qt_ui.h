@@ -94,13 +94,17 @@ class QtUi : public Ui {
   bool Unattended() const { return unattended_; }
   const std::vector<ShownMessage>& ShownMessages() const { return shown_; }
   const std::vector<FileDialogOptions>& ShownFileDialogs() const { return fileDialogs_; }
+  // A list file dropped on the main window: the next list file dialog is skipped and answered
+  // with it.
+  void SetDroppedFile(std::string file) { droppedFile_ = std::move(file); }
+  void ClearDroppedFile() { droppedFile_.reset(); }
   void ClearShown() {
     shown_.clear();
     fileDialogs_.clear();
   }
 
  private:
-  std::optional<std::optional<std::string>> AnswerFileDialogInAdvance();
+  std::optional<std::optional<std::string>> AnswerFileDialogInAdvance(bool save);
   std::optional<std::string> RunFileDialog(const FileDialogOptions& options, bool save);
 
   QPointer<QWidget> parent_;
@@ -113,6 +117,9 @@ class QtUi : public Ui {
   bool unattended_ = false;
   std::deque<MsgResult> nextAnswers_;
   std::deque<std::optional<std::string>> nextFileNames_;
+  std::optional<std::string> droppedFile_;
+  // The first list chosen since the current command started (PDF names are proposed after it).
+  std::string firstListOfRun_;
   std::vector<ShownMessage> shown_;
   std::vector<FileDialogOptions> fileDialogs_;
   QPrinter* printer_ = nullptr;
@@ -123,8 +130,19 @@ class QtUi : public Ui {
   QPointer<TCancelPrint> printingWindow_;
 };
 
-// Program texts are bytes of the Windows character set; Latin-1 maps them one to one.
+// Program texts are bytes of the Windows character set, which Latin-1 maps one to one; a text
+// that is valid UTF-8 (a file name the system gave, alone or inside a message) is read as
+// UTF-8. A typed text that Latin-1 cannot hold goes back as UTF-8.
 QString FromProgramText(const std::string& text);
 std::string ToProgramText(const QString& text);
+// File names as the file system spells them.
+QString FromFileName(const std::string& name);
+std::string ToFileName(const QString& name);
+// The folder of the last list file chosen (the program's user settings), or the empty text.
+std::string LastListFolder();
+void RememberListFolder(const std::string& listFile);
+// The PDF file proposed for a printout when no printer is installed: beside the list, named
+// after it and the printout's last word ("mylist-report.pdf"); empty without a list.
+std::string PdfProposal(const std::string& listFile, const std::string& document);
 
 }  // namespace corvant

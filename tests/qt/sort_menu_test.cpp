@@ -1,0 +1,296 @@
+// The Sort menu in the desktop program, driven through its real windows: "Load Another File?"
+// on its model, and whole runs from the menu with the field dialog, "Load Another File?", the
+// message boxes and the print dialog answered as they come up.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <fstream>
+#include <functional>
+
+#include "app/load_another_dialog.h"
+#include "app/load_tables.h"
+#include "app/sort_lists.h"
+#include "common/file_io.h"
+#include "qt/gui/corvant_app.h"
+#include "qt/gui/loadmore_dlog.h"
+#include "qt/gui/main_window.h"
+#include "qt/gui/welcome_dialog.h"
+#include "screenshot.h"
+
+namespace corvant {
+namespace {
+
+TEST(TloadmoreDlogTest, ShowsTheCountAndTheButtonsOfTheModel) {
+  struct Case {
+    int loaded;
+    const char* count;
+    const char* shot;
+  };
+  for (const Case& c : {Case{0, "You have loaded 0 files.", "loadmore_0.png"},
+                        Case{1, "You have loaded 1 file.", "loadmore_1.png"},
+                        Case{3, "You have loaded 3 files.", "loadmore_3.png"}}) {
+    LoadAnotherDialogModel model(c.loaded, "Start Sorting");
+    TloadmoreDlog dialog(model);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load Another File?"));
+    EXPECT_EQ(dialog.size(), QSize(320, 167));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QString::fromLatin1(c.count));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              QStringLiteral("Choose what to do next:"));
+    auto* start = dialog.findChild<QPushButton*>(QStringLiteral("startBtn"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+    ASSERT_NE(dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn")), nullptr);
+    EXPECT_EQ(start->text(), QStringLiteral("Start Sorting"));
+    EXPECT_EQ(start->isEnabled(), c.loaded != 0);
+    EXPECT_EQ(ok->text(), QStringLiteral("Load Another"));
+    EXPECT_TRUE(ok->hasFocus());
+    SaveScreenshot(dialog.grab().toImage(), c.shot);
+  }
+}
+
+// Return is Load Another; the start button chooses start; Escape cancels.
+TEST(TloadmoreDlogTest, ButtonsAndKeysAnswerTheModel) {
+  {
+    LoadAnotherDialogModel model(2, "Start Verifying");
+    TloadmoreDlog dialog(model);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(model.StartChosen());
+  }
+  {
+    LoadAnotherDialogModel model(2, "Start Verifying");
+    TloadmoreDlog dialog(model);
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("startBtn")), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(model.StartChosen());
+  }
+  {
+    LoadAnotherDialogModel model(2, "Start Verifying");
+    TloadmoreDlog dialog(model);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+}
+
+// Answers the modal windows of a run as they come up, one step each.
+class ModalScript {
+ public:
+  using Step = std::function<void(QWidget*)>;
+  ModalScript() {
+    timer_.setInterval(15);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == last_ || steps_.empty()) return;
+      last_ = modal;
+      Step step = std::move(steps_.front());
+      steps_.pop_front();
+      step(modal);
+    });
+    timer_.start();
+  }
+  void Then(Step step) { steps_.push_back(std::move(step)); }
+  bool Done() const { return steps_.empty(); }
+
+ private:
+  QTimer timer_;
+  QPointer<QWidget> last_;
+  std::deque<Step> steps_;
+};
+
+void ClickButton(QWidget* dialog, const char* name) {
+  auto* button = dialog->findChild<QPushButton*>(QLatin1String(name));
+  ASSERT_NE(button, nullptr) << name << " in " << dialog->objectName().toStdString();
+  button->click();
+}
+
+// The desktop program on a program folder whose name is not ASCII, with a list beside it.
+struct SortRun {
+  SortRun() {
+    QStandardPaths::setTestModeEnabled(true);
+    root = QDir(tmp.path()).filePath(QStringLiteral("Prögram"));
+    QDir().mkpath(root + QStringLiteral("/tables"));
+    const QDir from(QStringLiteral(CORVANT_SOURCE_DIR "/tables"));
+    for (const QString& name : from.entryList(QDir::Files)) {
+      QFile::copy(from.filePath(name), root + QStringLiteral("/tables/") + name);
+    }
+    app = std::make_unique<CorvantApp>(ToFileName(root));
+    app->SetQuitHandler([](int) {});
+    app->Start();
+    app->Welcome().Dismiss();
+    EXPECT_TRUE(LoadTablesAndSettings(app->State(), app->Ui()));
+    app->State().settings.prefs[4] = "t";  // sort key files,
+    app->State().settings.prefs[5] = "t";  // under their own names
+  }
+  std::string List(const QString& name, int n) {
+    const std::string path = ToFileName(QDir(root).filePath(name));
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < n; ++i) out << "P" << i << "\t78701\tTX\r\n";
+    return path;
+  }
+  std::string File(const char* name) {
+    return ToFileName(QDir(root).filePath(QString::fromUtf8(name)));
+  }
+  QAction* Item(const char* name) { return app->MainWindow().Item(QLatin1String(name)); }
+  void ExpectIdle() {
+    for (const char* name : {"Image1", "Stckr", "TopLabel", "BottomLabel", "Image2"}) {
+      EXPECT_FALSE(app->MainWindow().findChild<QLabel*>(QLatin1String(name))->isVisible())
+          << name;
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(app->MainWindow().menuBar()->isEnabled());
+    EXPECT_TRUE(Item("SortOneFile")->isEnabled());
+    EXPECT_EQ(app->State().pieces.zips.size(), 1u);
+    EXPECT_EQ(app->State().sort.nextOutput, 1);
+  }
+
+  QTemporaryDir tmp;
+  QString root;
+  std::unique_ptr<CorvantApp> app;
+};
+
+// Sort Several Lists from the menu: the first file dialog cancelled (count 0, start off), a
+// list with a name that is not ASCII as list 1, a list refused, a second list, then start. The
+// list names are shown as they are; the sort key files land in the program folder, the report
+// goes to a PDF beside the first list when no printer is installed.
+TEST(SortMenuRunTest, SortSeveralListsThroughTheRealDialogs) {
+  SortRun run;
+  QtUi& ui = run.app->Ui();
+  ui.SetUnattended(false);
+  const std::string first = run.List(QStringLiteral("Müller.txt"), 150);
+  const std::string second = run.List(QStringLiteral("b.txt"), 60);
+  ui.setNextFileName(std::nullopt);
+  ui.setNextFileName(first);
+  ui.setNextFileName(run.File("missing.txt"));
+  ui.setNextFileName(second);
+  std::vector<QString> counts;
+  std::vector<bool> startOn;
+  QString captionWhileAsked;
+  bool f1 = false;
+  ModalScript script;
+  auto more = [&](bool start) {
+    return [&, start](QWidget* w) {
+      counts.push_back(w->findChild<QLabel*>(QStringLiteral("Label1"))->text());
+      startOn.push_back(w->findChild<QPushButton*>(QStringLiteral("startBtn"))->isEnabled());
+      for (QShortcut* s : w->findChildren<QShortcut*>()) {
+        if (s->key() == QKeySequence(Qt::Key_F1)) f1 = true;
+      }
+      if (counts.size() == 2) {
+        captionWhileAsked =
+            run.app->MainWindow().findChild<QLabel*>(QStringLiteral("BottomLabel"))->text();
+      }
+      ClickButton(w, start ? "startBtn" : "OKBtn");
+    };
+  };
+  script.Then(more(false));                                       // 0 loaded
+  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });       // fields of Müller.txt
+  script.Then(more(false));                                       // 1 loaded
+  script.Then(more(false));                                       // refused: still 1
+  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });       // fields of b.txt
+  script.Then(more(true));                                        // 2 loaded: start
+  script.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });  // print dialog
+  ui.setNextAnswer(MsgResult::Cancel);  // the refused list's message
+  run.Item("SortSeveralLists")->trigger();
+
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(counts, (std::vector<QString>{QStringLiteral("You have loaded 0 files."),
+                                          QStringLiteral("You have loaded 1 file."),
+                                          QStringLiteral("You have loaded 1 file."),
+                                          QStringLiteral("You have loaded 2 files.")}));
+  EXPECT_EQ(startOn, (std::vector<bool>{false, true, true, true}));
+  EXPECT_TRUE(f1);
+  EXPECT_EQ(captionWhileAsked, QStringLiteral("müller.txt"));
+  ASSERT_EQ(ui.ShownMessages().size(), 1u);  // the refused list; 210 pieces asks nothing more
+  EXPECT_NE(ui.ShownMessages()[0].text.find("missing.txt"), std::string::npos);
+  EXPECT_EQ(TextList::ReadFile(run.File("CVPrint"))[0], "2");
+  EXPECT_TRUE(FileExists(run.File("CVSort1.txt")));
+  EXPECT_TRUE(FileExists(run.File("CVSort2.txt")));
+  EXPECT_FALSE(FileExists(run.File("CVSort3.txt")));
+  EXPECT_EQ(LastListFolder(), ToFileName(run.root));
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    EXPECT_TRUE(FileExists(run.File("Müller-report.pdf")));
+  }
+  run.ExpectIdle();
+}
+
+// Sort One List asks the too-small question; Cancel ends it with nothing printed or written.
+TEST(SortMenuRunTest, TooSmallQuestionCancelled) {
+  SortRun run;
+  QtUi& ui = run.app->Ui();
+  ui.SetUnattended(false);
+  ui.setNextFileName(run.List(QStringLiteral("small.txt"), 199));
+  ModalScript script;
+  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });  // fields
+  script.Then([](QWidget* w) {
+    SaveScreenshot(w->grab().toImage(), "too_small_question.png");
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QString::fromLatin1(kTooSmallQuestion));
+    box->button(QMessageBox::Cancel)->click();
+  });
+  run.Item("SortOneFile")->trigger();
+  EXPECT_TRUE(script.Done());
+  EXPECT_FALSE(FileExists(run.File("CVPrint")));
+  EXPECT_FALSE(FileExists(run.File("CVSort1.txt")));
+  run.ExpectIdle();
+}
+
+// The sort key file's save dialog proposes its name in the program folder as the file system
+// spells it, with the dialog's options; accepting it writes the file there.
+TEST(SortMenuRunTest, SortKeyFileDialogInAFolderNamedInUtf8) {
+  SortRun run;
+  run.app->State().settings.prefs[5] = "f";  // ask the sort key file's name
+  QtUi& ui = run.app->Ui();
+  ui.SetUnattended(false);
+  ui.setNextFileName(run.List(QStringLiteral("big.txt"), 250));
+  QString proposed;
+  ModalScript script;
+  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });               // fields
+  script.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });  // print dialog
+  script.Then([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    proposed = dialog->selectedFiles().value(0);
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  run.Item("SortOneFile")->trigger();
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(proposed, QDir(run.root).filePath(QStringLiteral("CVSort1.txt")));
+  EXPECT_TRUE(FileExists(run.File("CVSort1.txt")));
+  run.ExpectIdle();
+}
+
+// A list dropped on the main window is sorted as Sort One List would, without the file dialog.
+TEST(SortMenuRunTest, DroppedListIsSorted) {
+  SortRun run;
+  run.app->Ui().SetUnattended(true);
+  run.app->SortDroppedList(run.List(QStringLiteral("dropped.txt"), 250));
+  EXPECT_TRUE(FileExists(run.File("CVPrint")));
+  EXPECT_TRUE(FileExists(run.File("CVSort1.txt")));
+  EXPECT_EQ(LastListFolder(), ToFileName(run.root));
+  run.ExpectIdle();
+}
+
+}  // namespace
+}  // namespace corvant
