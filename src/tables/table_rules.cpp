@@ -90,8 +90,14 @@ std::string LabelFormProblem(PostalTable list, std::string_view text) {
     return "\"\" is not a zip, \"*\" and a state (zzzzz*ST)";
   }
   if (text.empty()) return "";
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < ' ') return Quoted(text) + " holds a control character";
+  // Shown by its code and place: a NUL or a line end in a message would cut it.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < ' ') {
+      const char* hex = "0123456789ABCDEF";
+      return std::string("the line holds the control character 0x") + hex[c >> 4] + hex[c & 15] +
+             " at position " + std::to_string(i + 1);
+    }
   }
   const std::size_t star = text.find('*');
   const std::string_view part1 = text.substr(0, star);
@@ -137,7 +143,7 @@ std::string LabelFormProblem(PostalTable list, std::string_view text) {
     case PostalTable::DbmcList:
       if (star != std::string_view::npos ||
           (text.rfind("BMC ", 0) != 0 && text.rfind("ASF ", 0) != 0) || text.size() < 5) {
-        return Quoted(text) + " does not start with \"BMC \" or \"ASF \" and a name";
+        return Quoted(text) + " does not start with \"BMC \" or \"ASF \"";
       }
       return "";
     case PostalTable::BmcEntryList:

@@ -109,3 +109,46 @@ TEST(UpdateCliTest, MissingOrDamagedFileFailsAndChangesNothing) {
 
 }  // namespace
 }  // namespace corvant
+
+namespace corvant {
+namespace {
+
+// A damaged state list is found before the sort trusts it: the sort stops naming the file and
+// line, and check-tables reports the bad line.
+TEST(DamagedTablesCliTest, SortStopsOnADamagedStateList) {
+  struct Case {
+    std::string statlist;  // the new content of statlist.dat
+    std::string sortSays;
+    std::string checkSays;
+  };
+  const std::vector<Case> cases = {
+      {"", "statchrt.dat:", "statchrt.dat:5: label 43 has no line in statlist.dat"},
+      {"\r\nAA\r\nAE\r\nA\x01K\r\n", "statlist.dat:3: the line holds the control character 0x01",
+       "statlist.dat:3: the line holds the control character 0x01 at position 2"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    CopyShippedTables(CORVANT_SOURCE_DIR, dir.Path());
+    if (!c.statlist.empty()) {
+      // The shipped list with its third state spoilt.
+      std::string shipped = ReadWholeFile(dir.File("tables/statlist.dat"));
+      shipped.replace(0, 12, c.statlist.substr(0, 12));
+      WriteFileAtomic(dir.File("tables/statlist.dat"), shipped);
+    } else {
+      WriteFileAtomic(dir.File("tables/statlist.dat"), "");
+    }
+    const std::string list = std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt";
+    const ShellRun sort = Cli(dir, "sort --yes --quiet " + Quote(list));
+    EXPECT_EQ(sort.status, 1) << sort.out;
+    EXPECT_NE(sort.out.find("corvant-cli: Corvant cannot use its postal lists: " + c.sortSays),
+              std::string::npos)
+        << sort.out;
+    EXPECT_FALSE(FileExists(dir.File("CVPrint")));
+    const ShellRun check = Cli(dir, "check-tables");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find(c.checkSays), std::string::npos) << check.out;
+  }
+}
+
+}  // namespace
+}  // namespace corvant
