@@ -65,7 +65,13 @@ bool ImportUpdateFile(AppState& state, Ui& ui, const std::string& path, const st
   // The file must not be imported again over later hand edits: the first free name.
   const std::string dir = path.substr(0, path.size() - FileNameOf(path).size());
   for (int n = 1; n <= 99; ++n) {
-    const std::string name = "CV" + mmyy + (n == 1 ? "" : "-" + IntToStr(n)) + ".txt";
+    std::string name = "CV";
+    name += mmyy;
+    if (n > 1) {
+      name += '-';
+      name += IntToStr(n);
+    }
+    name += ".txt";
     const std::string target = JoinPath(dir.empty() ? "." : dir, name);
     if (FileExists(target) || DirectoryExists(target)) continue;
     if (std::rename(path.c_str(), target.c_str()) == 0) return true;
