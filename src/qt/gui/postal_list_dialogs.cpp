@@ -102,6 +102,9 @@ void TUpdateDlog::Refresh() {
   label4_->setText(FromProgramText(model_.Prompt()));
   label5_->setText(FromProgramText(model_.Explain1()));
   label6_->setText(FromProgramText(model_.Explain2()));
+  // Emptied captions (the state exceptions) leave no gap.
+  label5_->setVisible(!label5_->text().isEmpty());
+  label6_->setVisible(!label6_->text().isEmpty());
   for (int i = 0; i < 3; ++i) {
     const QString text = FromProgramText(model_.Part(i));
     if (boxes_[i]->text() != text) boxes_[i]->setText(text);
