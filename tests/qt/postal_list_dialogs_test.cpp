@@ -13,6 +13,7 @@
 #include "common/convert.h"
 #include "common/file_io.h"
 #include "common/testing/temp_dir.h"
+#include "qt/gui/help_window.h"
 #include "qt/gui/postal_list_dialogs.h"
 #include "qt/gui/qt_ui.h"
 #include "screenshot.h"
@@ -142,6 +143,37 @@ TEST(PostalListDialogsTest, BadTokenReopensTheZipDialogWithTheTokenSelected) {
   EXPECT_EQ(selected, QStringLiteral(" 7x6"));
   EXPECT_EQ(t.tables.ChartValue(PostalTable::ScfChart, 795), -1);
   EXPECT_EQ(t.tables.ChartValue(PostalTable::ScfChart, 796), 0);
+}
+
+// Opening help over the editor and coming back keeps what was typed: the editor's set-up runs
+// when it opens and after the zip codes dialog, not whenever it becomes active again.
+TEST(PostalListDialogsTest, HelpWindowAndBackKeepsWhatWasTyped) {
+  SetHelpDirectory(QStringLiteral(CORVANT_BINARY_DIR "/help"));
+  Tables t;
+  QtUi ui;
+  LabelEditorModel model(2, t.tables, t.dir.Path(), ui);
+  QString after;
+  bool helpShown = false;
+  WhenModalIs<TUpdateDlog>([&](TUpdateDlog* editor) {
+    editor->Box(0)->end(false);
+    QTest::keyClicks(editor->Box(0), QStringLiteral("x"));
+    ButtonOf(editor, "HelpBtn")->click();
+    if (HelpWindow* help = OpenHelpWindow()) {
+      helpShown = true;
+      QApplication::setActiveWindow(help);
+      QApplication::processEvents();
+      CloseHelp();
+    }
+    QApplication::setActiveWindow(editor);
+    editor->activateWindow();
+    QApplication::processEvents();
+    after = editor->Box(0)->text();
+    ButtonOf(editor, "revertbtn")->click();
+    ButtonOf(editor, "CancelBtn")->click();
+  });
+  EXPECT_FALSE(ui.RunDialog(model));
+  EXPECT_TRUE(helpShown);
+  EXPECT_EQ(after, QStringLiteral("ABILENE TX 795X"));
 }
 
 // The editor of the other kinds, as pictures: the scheme label with its third box and the
