@@ -292,7 +292,8 @@ std::vector<TableProblem> CheckPostalTables(const PostalTables& tables,
   std::map<std::string, const TextList*> lists;
   for (int t = 0; t < kPostalTableCount; ++t) {
     if (loaded.empty() || loaded[static_cast<std::size_t>(t)]) {
-      lists[PostalTableFile(static_cast<PostalTable>(t))] = &tables.Table(static_cast<PostalTable>(t));
+      lists[PostalTableFile(static_cast<PostalTable>(t))] =
+          &tables.Table(static_cast<PostalTable>(t));
     }
   }
   return Checker(std::move(lists)).RunTablesOnly();

@@ -23,11 +23,11 @@ struct ListName {
 };
 
 const ListName kListNames[] = {
-    {"3-digit", Pnt3DigitSacksClick},       {"scf", PntSCFSacksClick},
-    {"scheme", PntSchemeSacksClick},        {"adc", PntADCSacksClick},
-    {"aadc", PntAADCSacksClick},            {"dbmc", PntDBMCEntryPointsClick},
-    {"state", PntStateLocationsClick},      {"state-exceptions", PntStateExceptionsClick},
-    {"bmc-entry", PntBMCASFEntryClick},     {"non-bmc-entry", PntNonBMCASFEntryClick},
+    {"3-digit", Pnt3DigitSacksClick},   {"scf", PntSCFSacksClick},
+    {"scheme", PntSchemeSacksClick},    {"adc", PntADCSacksClick},
+    {"aadc", PntAADCSacksClick},        {"dbmc", PntDBMCEntryPointsClick},
+    {"state", PntStateLocationsClick},  {"state-exceptions", PntStateExceptionsClick},
+    {"bmc-entry", PntBMCASFEntryClick}, {"non-bmc-entry", PntNonBMCASFEntryClick},
 };
 
 std::string ListNames() {

@@ -16,7 +16,7 @@ inline constexpr int kPostalListsHelpTopic = 35;
 struct PrefixParse {
   std::vector<int> prefixes;
   bool ok = true;
-  std::string message;      // names the bad token
+  std::string message;       // names the bad token
   std::size_t badStart = 0;  // the bad token's place in the text
   std::size_t badLength = 0;
 };

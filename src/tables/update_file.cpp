@@ -11,8 +11,8 @@ namespace corvant {
 namespace {
 
 const char* const kHeaders[kPostalTableCount] = {
-    "%TD",    "$TD",    "%SCF",   "$SCF",  "%TDSC", "$TDSC", "%ADC",  "$ADC", "%AADC",
-    "$AADC",  "%STATE", "$STATE", "$EXCP", "%DBMC", "$DBMC", "$BMCA", "%NBMC", "$NBMC"};
+    "%TD",   "$TD",    "%SCF",   "$SCF",  "%TDSC", "$TDSC", "%ADC",  "$ADC",  "%AADC",
+    "$AADC", "%STATE", "$STATE", "$EXCP", "%DBMC", "$DBMC", "$BMCA", "%NBMC", "$NBMC"};
 
 bool HeaderTable(const std::string& line, PostalTable& table) {
   for (int t = 0; t < kPostalTableCount; ++t) {
@@ -91,8 +91,8 @@ UpdateFileContent ReadUpdateFile(std::string_view bytes, const PostalTables& cur
       }
       ++i;
       if (n > count - i) {
-        return Damaged("the section " + header + " at line " + IntToStr(headerLine) + " has fewer than " +
-                       IntToStr(n) + " lines");
+        return Damaged("the section " + header + " at line " + IntToStr(headerLine) +
+                       " has fewer than " + IntToStr(n) + " lines");
       }
       for (long long k = 0; k < n; ++k, ++i) body.Add(lines[i]);
     }

@@ -18,8 +18,8 @@ const char* UpdateHeader(PostalTable table);
 // is replaced. damaged is set when any of it is wrong; then changes is empty.
 struct UpdateFileContent {
   bool damaged = false;
-  std::string reason;     // for a log or the command line; the user sees one warning
-  TableChanges changes;   // the replaced tables, whole (line 0 included), in file order
+  std::string reason;    // for a log or the command line; the user sees one warning
+  TableChanges changes;  // the replaced tables, whole (line 0 included), in file order
 };
 UpdateFileContent ReadUpdateFile(std::string_view bytes, const PostalTables& current);
 

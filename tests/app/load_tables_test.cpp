@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/file_io.h"
-#include "tables/postal_tables.h"
 #include "common/testing/scripted_ui.h"
 #include "common/testing/temp_dir.h"
+#include "tables/postal_tables.h"
 
 namespace corvant {
 namespace {
@@ -187,8 +187,7 @@ TEST_F(LoadTablesTest, DamagedListStopsTheLoadNamingFileAndLine) {
   const std::vector<Case> cases = {
       {"statlist.dat", [](TextList& l) { l = TextList{}; },
        "statchrt.dat:5: label 43 has no line in statlist.dat, and "},
-      {"statlist.dat", [](TextList& l) { l.Set(5, std::string("A\0Z", 3)); },
-       "statlist.dat:5: "},
+      {"statlist.dat", [](TextList& l) { l.Set(5, std::string("A\0Z", 3)); }, "statlist.dat:5: "},
       {"statexcp.dat", [](TextList& l) { l.Set(3, "nine"); }, "statexcp.dat:3: \"nine\""},
       {"tdlist.dat", [](TextList& l) { l.Set(2, "SAN JUAN"); }, "tdlist.dat:2: \"SAN JUAN\""},
       {"scflist.dat", [](TextList& l) { l.Set(4, "SPRINGFIELD MA"); }, "scflist.dat:4: "},

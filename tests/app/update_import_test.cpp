@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // A chart section: the header and 999 lines, prefix p holding values(p).
 std::string ChartSection(const std::string& header, int count,
-                                const std::function<std::string(int)>& value) {
+                         const std::function<std::string(int)>& value) {
   std::string out = header + "\r\n";
   for (int p = 1; p <= count; ++p) out += value(p) + "\r\n";
   return out;
@@ -57,7 +57,8 @@ class ImportTest : public testing::Test {
   // Refused: the warning, and every table file and table as it was.
   void ExpectDamagedAndUnchanged() {
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], (ShownMessage{MsgKind::Warning, kDamagedUpdateMessage, MsgButtons::Ok}));
+    EXPECT_EQ(ui.messages[0],
+              (ShownMessage{MsgKind::Warning, kDamagedUpdateMessage, MsgButtons::Ok}));
     EXPECT_EQ(Files(), before);
     EXPECT_TRUE(FileExists(UpdatePath()));
     EXPECT_FALSE(ui.busy);
@@ -152,12 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"LaterListCutShort", GoodExceptions() + "$NBMC\r\n5\r\nA 100\r\n"},
         DamagedCase{"LaterCountNotANumber", GoodExceptions() + "$NBMC\r\nfive\r\n"},
         DamagedCase{"ChartWithItsLineZero",
-                    ChartSection("%STATE", 999, [](int p) {
-                      return p == 1 ? std::string() : std::string("1");
-                    })},
-        DamagedCase{"ChartValueBeyondItsList",
                     ChartSection("%STATE", 999,
-                                             [](int p) { return p == 5 ? "-900" : "1"; })},
+                                 [](int p) { return p == 1 ? std::string() : std::string("1"); })},
+        DamagedCase{"ChartValueBeyondItsList",
+                    ChartSection("%STATE", 999, [](int p) { return p == 5 ? "-900" : "1"; })},
         DamagedCase{"ChartValueNotANumber",
                     ChartSection("%STATE", 999, [](int p) { return p == 5 ? "1a" : "1"; })},
         DamagedCase{"BmcListsOfDifferentLengths", "$BMCA\r\n1\r\nNEW JERSEY NJ 070\r\n"},
@@ -185,6 +184,20 @@ TEST_F(ImportTest, SecondImportOfTheMonthTakesTheNextFreeName) {
   EXPECT_EQ(state.tables.StateExceptions()[1], "79002*NM");
 }
 
+// When no free name is left the import still holds, and the user is told to move the file.
+TEST_F(ImportTest, NoFreeNameIsTold) {
+  dir.Write("CV0797.txt", "taken");
+  for (int n = 2; n <= 99; ++n) dir.Write("CV0797-" + std::to_string(n) + ".txt", "taken");
+  WriteUpdate(GoodExceptions());
+  EXPECT_TRUE(Import("0797"));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, kUpdatedMessage);
+  EXPECT_EQ(ui.messages[1].kind, MsgKind::Warning);
+  EXPECT_NE(ui.messages[1].text.find("could not rename CVUpdate.txt"), std::string::npos);
+  EXPECT_TRUE(FileExists(UpdatePath()));
+  EXPECT_EQ(ReadWholeFile(dir.File("CV0797.txt")), "taken");
+}
+
 // A table that cannot be written: nothing changes, the file is named, the update file stays.
 TEST_F(ImportTest, FailedWriteChangesNoTable) {
   fs::remove(JoinPath(state.dataDir, "statlist.dat"));
@@ -207,8 +220,7 @@ TEST_F(ImportTest, FailedWriteChangesNoTable) {
   EXPECT_TRUE(FileExists(UpdatePath()));
   // No temporary file is left behind.
   for (const auto& entry : fs::directory_iterator(state.dataDir)) {
-    EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos)
-        << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
   }
 }
 
@@ -224,11 +236,12 @@ TEST(PostalMenu, EveryPostalListItemHasItsCommand) {
   std::set<std::string> items;
   for (const MenuCommand& c : MenuCommands()) items.insert(c.item);
   for (const char* name :
-       {"EditTDigitSacks", "EditSCFSacks", "EditSchemeSacks", "EditADCSacks", "EditAADCSacks",
-        "EditDBMCEntryPoints", "EditStateLocations", "EditStateExceptions", "EditBMCASFEntry",
-        "EditNonBMCASFEntry", "ImportUpdateFile", "Pnt3DigitSacks", "PntSCFSacks",
-        "PntSchemeSacks", "PntADCSacks", "PntAADCSacks", "PntDBMCEntryPoints",
-        "PntStateLocations", "PntStateExceptions", "PntBMCASFEntry", "PntNonBMCASFEntry"}) {
+       {"EditTDigitSacks",    "EditSCFSacks",        "EditSchemeSacks",    "EditADCSacks",
+        "EditAADCSacks",      "EditDBMCEntryPoints", "EditStateLocations", "EditStateExceptions",
+        "EditBMCASFEntry",    "EditNonBMCASFEntry",  "ImportUpdateFile",   "Pnt3DigitSacks",
+        "PntSCFSacks",        "PntSchemeSacks",      "PntADCSacks",        "PntAADCSacks",
+        "PntDBMCEntryPoints", "PntStateLocations",   "PntStateExceptions", "PntBMCASFEntry",
+        "PntNonBMCASFEntry"}) {
     EXPECT_TRUE(items.count(name)) << name;
   }
 }

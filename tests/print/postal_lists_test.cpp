@@ -32,7 +32,9 @@ struct PostalListFixture : testing::Test {
   PrintDialogSettings dialog;
   PrintJob job{ui, printer, dialog};
 
-  PostalListFixture() { job.SetDateSource([] { return "12/12/26"; }); }
+  PostalListFixture() {
+    job.SetDateSource([] { return "12/12/26"; });
+  }
 
   std::vector<std::string> Print(int kind) {
     PrintPostalList(job, tables, kind);

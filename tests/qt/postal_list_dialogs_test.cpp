@@ -1,4 +1,6 @@
 // The label editor and the zip codes dialog on their widgets, run by the desktop Ui.
+#include "qt/gui/postal_list_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 #include "common/file_io.h"
 #include "common/testing/temp_dir.h"
 #include "qt/gui/help_window.h"
-#include "qt/gui/postal_list_dialogs.h"
 #include "qt/gui/qt_ui.h"
 #include "screenshot.h"
 #include "tables/postal_editor.h"
@@ -184,8 +185,9 @@ TEST(PostalListDialogsTest, SchemeAndExceptionEditorsShowTheirBoxes) {
   for (int kind : {2, 3, 8}) {
     LabelEditorModel model(kind, t.tables, t.dir.Path(), ui);
     WhenModalIs<TUpdateDlog>([&](TUpdateDlog* editor) {
-      const char* names[] = {"", "", "label_editor_scf.png", "label_editor_scheme.png", "", "",
-                             "", "", "label_editor_exceptions.png"};
+      const char* names[] = {
+          "", "", "label_editor_scf.png",       "label_editor_scheme.png", "", "",
+          "", "", "label_editor_exceptions.png"};
       SaveScreenshot(editor->grab().toImage(), names[kind]);
       EXPECT_EQ(!editor->Box(1)->isHidden(), kind == 8);
       EXPECT_EQ(!editor->Box(2)->isHidden(), kind == 3);

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ParseCase{"Example", "001-003, 007, 009-010", {1, 3, 2, 7, 9, 10}},
                     ParseCase{"Backwards", "012-010", {12, 10}},
                     ParseCase{"BlanksAroundTheDash", " 100 - 102 ,5", {100, 102, 101, 5}},
-                    ParseCase{"TrailingComma", "790, 795,", {790, 795}},
-                    ParseCase{"Empty", "", {}},
+                    ParseCase{"TrailingComma", "790, 795,", {790, 795}}, ParseCase{"Empty", "", {}},
                     ParseCase{"OnlyBlanks", "   ", {}},
                     ParseCase{"GivenTwice", "005, 004-006, 5", {5, 4, 6}},
                     ParseCase{"EdgesOfTheRange", "999, 001", {999, 1}}),
@@ -72,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"MissingEnd", "100-", "100-"},
                     BadCase{"MissingEndBeforeComma", "100-, 200", "100-"},
                     BadCase{"Chain", "100-200-300", "100-200"},
-                    BadCase{"EmptyBetweenCommas", "1,,2", ""},
-                    BadCase{"Zero", "0", "0"}),
+                    BadCase{"EmptyBetweenCommas", "1,,2", ""}, BadCase{"Zero", "0", "0"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 // PrefixListText then ParsePrefixList gives back every label's prefixes, on the shipped charts.
@@ -99,7 +97,12 @@ TEST(ParsePrefixListShipped, ReadsBackEveryChartOfTheShippedTables) {
 }
 
 TEST(CapitalsAsTyped, TurnsOnlyATo_ZIntoCapitals) {
-  EXPECT_EQ(CapitalsAsTyped("espa\xf1" "a stra\xdf" "e ny"), "ESPA\xf1" "A STRA\xdf" "E NY");
+  EXPECT_EQ(CapitalsAsTyped("espa\xf1"
+                            "a stra\xdf"
+                            "e ny"),
+            "ESPA\xf1"
+            "A STRA\xdf"
+            "E NY");
 }
 
 // ---- the editor and the zip codes dialog ----
@@ -123,7 +126,8 @@ struct EditorFixture : testing::Test {
   EditorFixture() {
     tables.Table(PostalTable::ThreeDigitList) = {"", "ABILENE TX", "AMARILLO TX", "LUBBOCK TX"};
     tables.Table(PostalTable::ThreeDigitChart) = ChartOf({{795, 1}, {796, -1}, {790, 2}, {793, 3}});
-    tables.Table(PostalTable::ScfList) = {"", "A 100", "B 200", "C 300", "D 400", "E 500",
+    tables.Table(PostalTable::ScfList) = {"",      "A 100",          "B 200",
+                                          "C 300", "D 400",          "E 500",
                                           "F 600", "ABILENE TX 795", "SWEETWATER TX 796"};
     tables.Table(PostalTable::ScfChart) = ChartOf({{795, -7}, {796, 8}, {797, 8}});
     tables.Table(PostalTable::SchemeList) = {"", "AMARILLO TX 790**X"};
@@ -145,9 +149,7 @@ struct EditorFixture : testing::Test {
     }
   }
 
-  std::string FileText(PostalTable t) const {
-    return ReadWholeFile(dir.File(PostalTableFile(t)));
-  }
+  std::string FileText(PostalTable t) const { return ReadWholeFile(dir.File(PostalTableFile(t))); }
   int Value(PostalTable chart, int p) const { return tables.ChartValue(chart, p); }
   // Runs the editor of kind with the given answer.
   void Edit(int kind, const std::function<bool(LabelEditorModel&)>& answer) {
@@ -397,9 +399,9 @@ struct FormCase {
 
 TEST_F(EditorFixture, LabelOfTheWrongFormIsRefusedAndKept) {
   const std::vector<FormCase> cases = {
-      {1, {"ABILENE"}},           {2, {"BUFFALO NY"}},  {3, {"AMARILLO TX", "", "790-792"}},
-      {4, {"ADC AMARILLO TX"}},  {5, {"AADC AMARILLO"}}, {6, {"DALLAS TX"}},
-      {7, {"TEXAS"}},            {8, {"7900", "NM"}},   {8, {"79002", ""}}};
+      {1, {"ABILENE"}},         {2, {"BUFFALO NY"}},    {3, {"AMARILLO TX", "", "790-792"}},
+      {4, {"ADC AMARILLO TX"}}, {5, {"AADC AMARILLO"}}, {6, {"DALLAS TX"}},
+      {7, {"TEXAS"}},           {8, {"7900", "NM"}},    {8, {"79002", ""}}};
   for (const FormCase& c : cases) {
     const PostalTable list = PostalListKind(c.kind).list;
     const TextList before = tables.Table(list);
