@@ -58,6 +58,14 @@ int PrefixValue(const std::string& token) {
   return v >= 1 && v <= 999 ? v : -1;
 }
 
+// The editor title of the kind that edits a label list.
+std::string ListTitle(PostalTable list) {
+  for (int kind = 1; kind <= 10; ++kind) {
+    if (PostalListKind(kind).list == list) return PostalListKind(kind).title;
+  }
+  return PostalTableFile(list);
+}
+
 std::string FailedSaveText(const FileError& e) {
   return "Corvant could not save the file " + FileNameOf(e.Path()) + " (" + e.what() +
          "). Nothing was changed; what you typed is kept.";
@@ -180,6 +188,22 @@ bool ZipCodesDialogModel::Accept() {
         return false;
       }
       unique.insert(v);
+    }
+  }
+
+  // A chart may name only labels with a text in every list it indexes, or the tables would fail
+  // their checks at the next start.
+  if (!parsed.prefixes.empty()) {
+    for (PostalTable list : ListsOfChart(info.chart)) {
+      const TextList& lines = tables_.Table(list);
+      if (label_ >= lines.Count() || lines[label_].empty()) {
+        ui_.Message(MsgKind::Warning,
+                    "Label " + IntToStr(label_) + " of " + ListTitle(list) +
+                        " is empty, so it can have no zip codes. Write its text there first, "
+                        "then give it its zip codes; empty the zip list to close this dialog.",
+                    MsgButtons::Ok);
+        return false;
+      }
     }
   }
 
@@ -318,6 +342,19 @@ bool LabelEditorModel::Record() {
                     ExpectedLabelForm(table) + ".",
                 MsgButtons::Ok);
     return false;
+  }
+  const PostalListKindInfo& info = PostalListKind(kind_);
+  if (line.empty() && !newLabel_ && info.hasChart) {
+    const TextList& chart = tables_.Table(info.chart);
+    for (int p = 1; p <= 999 && p < chart.Count(); ++p) {
+      if (std::abs(PostalTables::ChartValue(chart, p)) == currentLabel_) {
+        ui_.Message(MsgKind::Warning,
+                    "This label has zip codes, so it cannot be left empty. Give its zip codes to "
+                    "other labels first.",
+                    MsgButtons::Ok);
+        return false;
+      }
+    }
   }
   TableChanges changes;
   TextList list = tables_.Table(table);

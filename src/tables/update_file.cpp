@@ -117,7 +117,8 @@ UpdateFileContent ReadUpdateFile(std::string_view bytes, const PostalTables& cur
         }
         const long long label = std::llabs(v);
         for (PostalTable list : ListsOfChart(table)) {
-          if (label >= after(list).Count()) {
+          if (label > 0 &&
+              (label >= after(list).Count() || after(list)[static_cast<int>(label)].empty())) {
             return Damaged(header + " line " + IntToStr(p) + " names label " + IntToStr(label) +
                            ", which " + UpdateHeader(list) + " does not have");
           }
@@ -145,7 +146,8 @@ UpdateFileContent ReadUpdateFile(std::string_view bytes, const PostalTables& cur
           } catch (const ConversionError&) {
             continue;  // the current chart is not this file's fault
           }
-          if (std::llabs(v) >= body.Count()) {
+          const long long label = std::llabs(v);
+          if (label > 0 && (label >= body.Count() || body[static_cast<int>(label)].empty())) {
             return Damaged(std::string(UpdateHeader(table)) + " has no label " +
                            IntToStr(std::llabs(v)) + ", which " + PostalTableFile(chart) +
                            " names");

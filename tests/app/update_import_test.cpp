@@ -162,7 +162,18 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"BmcListsOfDifferentLengths", "$BMCA\r\n1\r\nNEW JERSEY NJ 070\r\n"},
         DamagedCase{"ExceptionNotZipStarState", "$EXCP\r\n2\r\n79001*NM\r\n7900*NM\r\n"},
         DamagedCase{"ListShorterThanItsChartNeeds", "$STATE\r\n2\r\nTX\r\nNM\r\n"},
-        DamagedCase{"SchemeLabelWithoutCode", "$TDSC\r\n1\r\nAMARILLO TX\r\n"}),
+        DamagedCase{"SchemeLabelWithoutCode", "$TDSC\r\n1\r\nAMARILLO TX\r\n"},
+        DamagedCase{"ChartNamesAnEmptyLabel",
+                    ChartSection("%STATE", 999, [](int p) { return p == 5 ? "2" : "1"; }) +
+                        "$STATE\r\n2\r\nTX\r\n\r\n"},
+        DamagedCase{"ListEmptiesALabelTheChartNames", "$STATE\r\n62\r\n" +
+                                                          [] {
+                                                            std::string lines;
+                                                            for (int k = 1; k <= 62; ++k)
+                                                              lines += (k == 43 ? "" : "TX") +
+                                                                       std::string("\r\n");
+                                                            return lines;
+                                                          }()}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 // A header with a trailing blank is no header: its lines are skipped one by one.

@@ -379,17 +379,54 @@ TEST_F(EditorFixture, EmptyListOpensOnANewLabel) {
   EXPECT_EQ(Value(PostalTable::NonBmcChart, 790), 1);
 }
 
+// A new BMC/ASF label takes its line in both lists; it gets zip codes only once both lists give
+// it a text, so the chart never names an empty label.
 TEST_F(EditorFixture, NewBmcLabelTakesItsLineInBothLists) {
+  int refusedShowings = 0;
   ui.dialogAnswers.push_back(Zips("791"));
+  ui.dialogAnswers.push_back(AnswerAs<ZipCodesDialogModel>([&](ZipCodesDialogModel& m) {
+    ++refusedShowings;
+    EXPECT_EQ(m.ZipList(), "791");  // kept after the refusal
+    m.SetZipList("");
+    return true;
+  }));
   Edit(6, [](LabelEditorModel& m) {
     m.New();
     m.SetPart(0, "ASF PHOENIX AZ");
     return m.Record(), false;
   });
+  EXPECT_EQ(refusedShowings, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("Label 2 of BMC/ASF Entry Labels is empty"),
+            std::string::npos);
   EXPECT_EQ(tables.DbmcList(), (TextList{"", "BMC DALLAS TX", "ASF PHOENIX AZ"}));
   EXPECT_EQ(tables.BmcEntryList(), (TextList{"", "DALLAS TX 750", ""}));
   EXPECT_EQ(TextList::ReadFile(dir.File("bmcalist.dat")), tables.BmcEntryList());
+  EXPECT_EQ(Value(PostalTable::BmcChart, 791), 0);
+
+  // The entry label written, the zip codes follow.
+  ui.dialogAnswers.push_back(Zips("791"));
+  Edit(9, [](LabelEditorModel& m) {
+    m.Prev();
+    EXPECT_EQ(m.CurrentLabel(), 2);
+    m.SetPart(0, "PHOENIX AZ 850");
+    return m.Record(), false;
+  });
   EXPECT_EQ(Value(PostalTable::BmcChart, 791), 2);
+}
+
+// A label with zip codes cannot be emptied: the chart would name an empty label.
+TEST_F(EditorFixture, LabelWithZipCodesCannotBeEmptied) {
+  const TextList before = tables.ScfList();
+  Edit(2, [](LabelEditorModel& m) {
+    while (m.CurrentLabel() != 8) m.Next();
+    m.SetPart(0, "");
+    EXPECT_FALSE(m.Record());
+    return false;
+  });
+  EXPECT_EQ(tables.ScfList(), before);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("cannot be left empty"), std::string::npos);
 }
 
 struct FormCase {
