@@ -11,7 +11,9 @@
 namespace corvant {
 
 void ReplaceTables(PostalTables& tables, const TableChanges& changes, const std::string& dataDir) {
-  const std::string suffix = ".new" + std::to_string(::getpid());
+  // Named as WriteFileAtomic names its own, so that what a killed run leaves is cleared at the
+  // next start like any other temporary file.
+  const std::string suffix = ".tmp" + std::to_string(::getpid());
   std::vector<std::string> written;  // temporary files not renamed yet
   auto dropTemporaries = [&] {
     for (const auto& tmp : written) std::remove(tmp.c_str());

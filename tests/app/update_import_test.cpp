@@ -231,7 +231,7 @@ TEST_F(ImportTest, FailedWriteChangesNoTable) {
   EXPECT_TRUE(FileExists(UpdatePath()));
   // No temporary file is left behind.
   for (const auto& entry : fs::directory_iterator(state.dataDir)) {
-    EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   }
 }
 
