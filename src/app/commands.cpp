@@ -67,6 +67,28 @@ const std::vector<MenuCommand>& MenuCommands() {
       {"TopicSearch1", TopicSearch1Click, true, DirAccess::None},
       {"About1", About1Click, false},
       {"HelpKey", HelpKeyClick, false},
+      // Postal Lists
+      {"EditTDigitSacks", EditTDigitSacksClick},
+      {"EditSCFSacks", EditSCFSacksClick},
+      {"EditSchemeSacks", EditSchemeSacksClick},
+      {"EditADCSacks", EditADCSacksClick},
+      {"EditAADCSacks", EditAADCSacksClick},
+      {"EditDBMCEntryPoints", EditDBMCEntryPointsClick},
+      {"EditStateLocations", EditStateLocationsClick},
+      {"EditStateExceptions", EditStateExceptionsClick},
+      {"EditBMCASFEntry", EditBMCASFEntryClick},
+      {"EditNonBMCASFEntry", EditNonBMCASFEntryClick},
+      {"ImportUpdateFile", ImportUpdateFileClick},
+      {"Pnt3DigitSacks", Pnt3DigitSacksClick},
+      {"PntSCFSacks", PntSCFSacksClick},
+      {"PntSchemeSacks", PntSchemeSacksClick},
+      {"PntADCSacks", PntADCSacksClick},
+      {"PntAADCSacks", PntAADCSacksClick},
+      {"PntDBMCEntryPoints", PntDBMCEntryPointsClick},
+      {"PntStateLocations", PntStateLocationsClick},
+      {"PntStateExceptions", PntStateExceptionsClick},
+      {"PntBMCASFEntry", PntBMCASFEntryClick},
+      {"PntNonBMCASFEntry", PntNonBMCASFEntryClick},
   };
   return commands;
 }

@@ -35,6 +35,30 @@ void PrintRunReport(AppState& state, Ui& ui, bool sortReport);
 void RegularRatesClick(AppState& state, Ui& ui);
 void NonprofitRatesClick(AppState& state, Ui& ui);
 void RunRateChain(AppState& state, Ui& ui, bool nonprofit);
+// Postal Lists menu: Edit Postal Lists, the label editor of one list each (postal_commands.cpp).
+void EditTDigitSacksClick(AppState& state, Ui& ui);
+void EditSCFSacksClick(AppState& state, Ui& ui);
+void EditSchemeSacksClick(AppState& state, Ui& ui);
+void EditADCSacksClick(AppState& state, Ui& ui);
+void EditAADCSacksClick(AppState& state, Ui& ui);
+void EditDBMCEntryPointsClick(AppState& state, Ui& ui);
+void EditStateLocationsClick(AppState& state, Ui& ui);
+void EditStateExceptionsClick(AppState& state, Ui& ui);
+void EditBMCASFEntryClick(AppState& state, Ui& ui);
+void EditNonBMCASFEntryClick(AppState& state, Ui& ui);
+// Auto-Update Postal Lists: CVUpdate.txt of the program directory.
+void ImportUpdateFileClick(AppState& state, Ui& ui);
+// Print Postal Lists: one list each, kinds 11 to 20.
+void Pnt3DigitSacksClick(AppState& state, Ui& ui);
+void PntSCFSacksClick(AppState& state, Ui& ui);
+void PntSchemeSacksClick(AppState& state, Ui& ui);
+void PntADCSacksClick(AppState& state, Ui& ui);
+void PntAADCSacksClick(AppState& state, Ui& ui);
+void PntDBMCEntryPointsClick(AppState& state, Ui& ui);
+void PntStateLocationsClick(AppState& state, Ui& ui);
+void PntStateExceptionsClick(AppState& state, Ui& ui);
+void PntBMCASFEntryClick(AppState& state, Ui& ui);
+void PntNonBMCASFEntryClick(AppState& state, Ui& ui);
 // Help menu, and F1 in the main window.
 void Contents1Click(AppState& state, Ui& ui);
 void TopicSearch1Click(AppState& state, Ui& ui);

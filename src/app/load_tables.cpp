@@ -1,5 +1,7 @@
 #include "app/load_tables.h"
 
+#include "app/table_check.h"
+#include "common/convert.h"
 #include "common/file_io.h"
 #include "presort/run_reset.h"
 
@@ -35,6 +37,7 @@ bool LoadTablesAndSettings(AppState& state, Ui& ui) {
   TextList* settingLists[] = {&settings.mailType, &settings.mailer, &settings.prefs,
                               &settings.fonts, &settings.rates};
   std::vector<std::string> failed;
+  std::vector<bool> loaded(kPostalTableCount, true);
   const auto& names = DataFileNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
     TextList* target = i < kPostalTableCount ? &tables.Table(static_cast<PostalTable>(i))
@@ -43,7 +46,20 @@ bool LoadTablesAndSettings(AppState& state, Ui& ui) {
       *target = TextList::ReadFile(JoinPath(state.dataDir, names[i]));
     } catch (const FileError&) {
       failed.push_back(names[i]);
+      if (i < kPostalTableCount) loaded[i] = false;
     }
+  }
+
+  // A damaged list would fail a lookup in the middle of a sort, or worse pass unnoticed.
+  const std::vector<TableProblem> problems = CheckPostalTables(tables, loaded);
+  if (!problems.empty()) {
+    std::string text = kTablesDamagedPrefix + ProblemText(problems.front());
+    if (problems.size() == 2) text += ", and one more problem";
+    if (problems.size() > 2) text += ", and " + IntToStr(problems.size() - 1) + " more problems";
+    text += std::string(".") + kTablesDamagedEnd;
+    ui.Message(MsgKind::Error, text, MsgButtons::Ok);
+    state.tablesLoadFailed = true;
+    return false;
   }
 
   state.tables = std::move(tables);

@@ -9,18 +9,11 @@
 #include "common/file_io.h"
 #include "settings/settings.h"
 #include "tables/postal_tables.h"
+#include "tables/table_rules.h"
 
 namespace corvant {
 
 namespace {
-
-bool IsDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -37,28 +30,27 @@ bool Converts(Convert convert, const std::string& text) {
 
 class Checker {
  public:
-  explicit Checker(const DataFiles& files) : files_(files) {}
+  // The lists by file name; a file that could not be read has none.
+  explicit Checker(std::map<std::string, const TextList*> lists) : lists_(std::move(lists)) {}
 
-  std::vector<TableProblem> Run() {
+  std::vector<TableProblem> Run(const DataFiles& files) {
     for (const auto& name : DataFileNames()) {
-      auto bad = files_.unreadable.find(name);
-      if (bad != files_.unreadable.end()) {
+      auto bad = files.unreadable.find(name);
+      if (bad != files.unreadable.end()) {
         Add(name, kWholeFile, bad->second);
-      } else if (!files_.lists.count(name)) {
+      } else if (!files.lists.count(name)) {
         Add(name, kWholeFile, "the file is missing");
       }
     }
-    for (int t = 0; t < kPostalTableCount; ++t) {
-      auto table = static_cast<PostalTable>(t);
-      if (IsChart(table)) CheckChart(table);
-    }
-    CheckSchemeLabels();
-    CheckAreaLabels(PostalTable::AdcList);
-    CheckAreaLabels(PostalTable::AadcList);
-    CheckFacilityNames();
-    CheckStateExceptions();
+    RunTables();
     CheckSettings();
-    if (!files_.stampProblem.empty()) Add(kStampFile, kWholeFile, files_.stampProblem);
+    if (!files.stampProblem.empty()) Add(kStampFile, kWholeFile, files.stampProblem);
+    return std::move(problems_);
+  }
+
+  // The postal lists only: every chart line and every label line.
+  std::vector<TableProblem> RunTablesOnly() {
+    RunTables();
     return std::move(problems_);
   }
 
@@ -68,34 +60,31 @@ class Checker {
   }
 
   const TextList* List(const std::string& file) const {
-    auto it = files_.lists.find(file);
-    return it == files_.lists.end() ? nullptr : &it->second;
+    auto it = lists_.find(file);
+    return it == lists_.end() ? nullptr : it->second;
   }
-  const TextList* List(PostalTable table) const { return List(PostalTableFile(table)); }
 
-  // The label lists that a chart's numbers index.
-  static std::vector<PostalTable> ListsOf(PostalTable chart) {
-    switch (chart) {
-      case PostalTable::ThreeDigitChart:
-        return {PostalTable::ThreeDigitList};
-      case PostalTable::ScfChart:
-        return {PostalTable::ScfList};
-      case PostalTable::SchemeChart:
-        return {PostalTable::SchemeList};
-      case PostalTable::AdcChart:
-        return {PostalTable::AdcList};
-      case PostalTable::AadcChart:
-        return {PostalTable::AadcList};
-      case PostalTable::StateChart:
-        return {PostalTable::StateList};
-      case PostalTable::BmcChart:
-        return {PostalTable::DbmcList, PostalTable::BmcEntryList};
-      case PostalTable::NonBmcChart:
-        return {PostalTable::NonBmcEntryList};
-      default:
-        return {};
+  void RunTables() {
+    for (int t = 0; t < kPostalTableCount; ++t) {
+      auto table = static_cast<PostalTable>(t);
+      if (IsChart(table)) CheckChart(table);
+    }
+    for (int t = 0; t < kPostalTableCount; ++t) {
+      auto table = static_cast<PostalTable>(t);
+      if (!IsChart(table)) CheckLabels(table);
     }
   }
+
+  // Every line of a label list has the form its readers take it in.
+  void CheckLabels(PostalTable table) {
+    const TextList* list = List(table);
+    if (list == nullptr) return;
+    for (int k = 1; k < list->Count(); ++k) {
+      std::string problem = LabelFormProblem(table, (*list)[k]);
+      if (!problem.empty()) Add(PostalTableFile(table), k, std::move(problem));
+    }
+  }
+  const TextList* List(PostalTable table) const { return List(PostalTableFile(table)); }
 
   void CheckChart(PostalTable chart) {
     const TextList* lines = List(chart);
@@ -104,7 +93,7 @@ class Checker {
     if (lines->Count() != 1000) {
       Add(file, kWholeFile, "has " + IntToStr(lines->Count()) + " lines, not 1000");
     }
-    const auto labelLists = ListsOf(chart);
+    const auto labelLists = ListsOfChart(chart);
     for (int p = 1; p < lines->Count() && p <= 999; ++p) {
       const std::string& text = (*lines)[p];
       long long value;
@@ -131,68 +120,6 @@ class Checker {
         } else if ((*list)[static_cast<int>(label)].empty()) {
           Add(file, p, "label " + IntToStr(label) + " is empty in " + listFile);
         }
-      }
-    }
-  }
-
-  // The presort keys a scheme by the three characters just before "**".
-  void CheckSchemeLabels() {
-    const TextList* list = List(PostalTable::SchemeList);
-    if (list == nullptr) return;
-    for (int k = 1; k < list->Count(); ++k) {
-      const std::string& text = (*list)[k];
-      if (text.empty()) continue;  // an unused label is left empty
-      auto stars = text.find("**");
-      if (stars == std::string::npos || stars < 3 || !IsDigits(text.substr(stars - 3, 3))) {
-        Add(PostalTableFile(PostalTable::SchemeList), k,
-            Quoted(text) + " has no 3-digit scheme code before \"**\"");
-      }
-    }
-  }
-
-  // The code of an ADC or AADC is read as the three characters after the last blank of the line.
-  void CheckAreaLabels(PostalTable table) {
-    const TextList* list = List(table);
-    if (list == nullptr) return;
-    const std::string file = PostalTableFile(table);
-    for (int k = 1; k < list->Count(); ++k) {
-      const std::string& text = (*list)[k];
-      if (text.empty()) continue;
-      const auto star = text.find('*');
-      const std::string part1 = text.substr(0, star);
-      const std::size_t n = part1.size();
-      if (n < 4 || part1[n - 4] != ' ' || !IsDigits(part1.substr(n - 3))) {
-        Add(file, k, Quoted(text) + " does not end in a blank and a 3-digit code before any \"*\"");
-      } else if (star != std::string::npos && text.find(' ', star) != std::string::npos) {
-        Add(file, k, Quoted(text) + " has a blank after the \"*\", which hides its code");
-      }
-    }
-  }
-
-  void CheckFacilityNames() {
-    const TextList* list = List(PostalTable::DbmcList);
-    if (list == nullptr) return;
-    for (int k = 1; k < list->Count(); ++k) {
-      const std::string& text = (*list)[k];
-      if (text.empty()) continue;
-      if (text.rfind("BMC ", 0) != 0 && text.rfind("ASF ", 0) != 0) {
-        Add(PostalTableFile(PostalTable::DbmcList), k,
-            Quoted(text) + " does not start with \"BMC \" or \"ASF \"");
-      }
-    }
-  }
-
-  // The zip lookup reads characters 1 to 5 as a number and 7 and 8 as the state.
-  void CheckStateExceptions() {
-    const TextList* list = List(PostalTable::StateExceptions);
-    if (list == nullptr) return;
-    for (int k = 1; k < list->Count(); ++k) {
-      const std::string& text = (*list)[k];
-      const bool ok = text.size() == 8 && IsDigits(text.substr(0, 5)) && text[5] == '*' &&
-                      text[6] >= 'A' && text[6] <= 'Z' && text[7] >= 'A' && text[7] <= 'Z';
-      if (!ok) {
-        Add(PostalTableFile(PostalTable::StateExceptions), k,
-            Quoted(text) + " is not a zip, \"*\" and a state (zzzzz*ST)");
       }
     }
   }
@@ -303,11 +230,27 @@ class Checker {
     }
   }
 
-  const DataFiles& files_;
+  std::map<std::string, const TextList*> lists_;
   std::vector<TableProblem> problems_;
 };
 
 }  // namespace
+
+std::string BitmapProblem(const std::string& bytes) {
+  if (bytes.rfind("BM", 0) != 0) return "is not a BMP picture";
+  // The header's own sizes: the whole file and where the pixels start.
+  auto word = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  if (bytes.size() < 54) return "is cut short: " + IntToStr(bytes.size()) + " bytes";
+  const std::uint32_t size = word(2), pixels = word(10);
+  if (size > bytes.size() || pixels >= bytes.size()) {
+    return "is cut short: " + IntToStr(bytes.size()) + " of its " + IntToStr(size) + " bytes";
+  }
+  return "";
+}
 
 std::string ProblemText(const TableProblem& problem) {
   if (problem.line == kWholeFile) return problem.file + ": " + problem.what;
@@ -330,7 +273,7 @@ DataFiles ReadDataFiles(const std::string& dataDir) {
     files.stampProblem = "the file is missing";
   } else {
     try {
-      if (ReadWholeFile(stamp).rfind("BM", 0) != 0) files.stampProblem = "is not a BMP picture";
+      files.stampProblem = BitmapProblem(ReadWholeFile(stamp));
     } catch (const FileError& e) {
       files.stampProblem = std::string("the file cannot be read: ") + e.what();
     }
@@ -338,7 +281,23 @@ DataFiles ReadDataFiles(const std::string& dataDir) {
   return files;
 }
 
-std::vector<TableProblem> CheckDataFiles(const DataFiles& files) { return Checker(files).Run(); }
+std::vector<TableProblem> CheckDataFiles(const DataFiles& files) {
+  std::map<std::string, const TextList*> lists;
+  for (const auto& [name, list] : files.lists) lists[name] = &list;
+  return Checker(std::move(lists)).Run(files);
+}
+
+std::vector<TableProblem> CheckPostalTables(const PostalTables& tables,
+                                            const std::vector<bool>& loaded) {
+  std::map<std::string, const TextList*> lists;
+  for (int t = 0; t < kPostalTableCount; ++t) {
+    if (loaded.empty() || loaded[static_cast<std::size_t>(t)]) {
+      lists[PostalTableFile(static_cast<PostalTable>(t))] =
+          &tables.Table(static_cast<PostalTable>(t));
+    }
+  }
+  return Checker(std::move(lists)).RunTablesOnly();
+}
 
 std::vector<TableProblem> CheckDataDirectory(const std::string& dataDir) {
   return CheckDataFiles(ReadDataFiles(dataDir));

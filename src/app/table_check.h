@@ -40,5 +40,12 @@ DataFiles ReadDataFiles(const std::string& dataDir);
 // form its reader converts. Problems come in file loading order, then line order.
 std::vector<TableProblem> CheckDataFiles(const DataFiles& files);
 std::vector<TableProblem> CheckDataDirectory(const std::string& dataDir);
+// The checks of the postal lists alone (charts and label lines), on tables in memory; loaded
+// says which tables were read (empty: all), the others are passed over.
+class PostalTables;
+std::vector<TableProblem> CheckPostalTables(const PostalTables& tables,
+                                            const std::vector<bool>& loaded = {});
+// What is wrong with the bytes of a BMP picture, or "".
+std::string BitmapProblem(const std::string& bytes);
 
 }  // namespace corvant

@@ -69,6 +69,28 @@ const std::vector<Command>& Commands() {
        "",
        "",
        ReprintCommand},
+      {"import-update",
+       "imports a postal list update file (by default CVUpdate.txt of the program directory)",
+       {},
+       "[FILE]",
+       "the update file",
+       ImportUpdateCommand},
+      {"export-update",
+       "writes every postal list to an update file that import-update takes unchanged",
+       {},
+       "FILE",
+       "the update file to write",
+       ExportUpdateCommand},
+      {"postal-list",
+       "prints one postal list to a PDF",
+       {
+           {"output", "FILE.pdf", "the PDF to write", true},
+           {"pages", "A-B", "only pages A to B, or only page A (pages count from 1)"},
+       },
+       "NAME",
+       "3-digit, scf, scheme, adc, aadc, dbmc, state, state-exceptions, bmc-entry or "
+       "non-bmc-entry",
+       PostalListCommand},
   };
   return commands;
 }

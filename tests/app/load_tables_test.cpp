@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/file_io.h"
 #include "common/testing/scripted_ui.h"
 #include "common/testing/temp_dir.h"
+#include "tables/postal_tables.h"
 
 namespace corvant {
 namespace {
@@ -138,11 +140,13 @@ TEST_F(LoadTablesTest, ASecondLoadReplacesTheFirst) {
   state.pieces.zips.push_back(78701);
   state.sort.outputs.push_back(Receptacle{});
   state.settings.mailer.Set(1, "CHANGED IN MEMORY");
-  WriteFileAtomic(DataFile("statlist.dat"), "\r\nAA\r\n");
+  TextList states = TextList::ReadFile(DataFile("statlist.dat"));
+  states.Set(1, "ZZ");
+  states.WriteFile(DataFile("statlist.dat"));
   ASSERT_EQ(::unlink(DataFile("bmcalist.dat").c_str()), 0);
 
   EXPECT_TRUE(LoadTablesAndSettings(state, ui));
-  EXPECT_EQ(state.tables.StateList(), (TextList{"", "AA"}));
+  EXPECT_EQ(state.tables.StateList(), states);
   EXPECT_EQ(state.tables.BmcEntryList().Count(), 0);  // unreadable now: empty, not the old list
   EXPECT_EQ(state.settings.mailer[1], "AUSTIN");
   EXPECT_EQ(state.pieces.zips.size(), 1u);
@@ -170,6 +174,49 @@ TEST_F(LoadTablesTest, TemporaryFilesOfEndedRunsAreRemovedAtLoading) {
   EXPECT_TRUE(LoadTablesAndSettings(state, ui));
   EXPECT_TRUE(ui.messages.empty());
   for (const auto& f : files) EXPECT_EQ(FileExists(dir.File(f.name)), f.kept) << f.name;
+}
+
+// A damaged postal list stops the load with the file and line of its first problem, and the
+// tables in memory stay as they were.
+TEST_F(LoadTablesTest, DamagedListStopsTheLoadNamingFileAndLine) {
+  struct Case {
+    const char* file;
+    std::function<void(TextList&)> damage;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {"statlist.dat", [](TextList& l) { l = TextList{}; },
+       "statchrt.dat:5: label 43 has no line in statlist.dat, and "},
+      {"statlist.dat", [](TextList& l) { l.Set(5, std::string("A\0Z", 3)); }, "statlist.dat:5: "},
+      {"statexcp.dat", [](TextList& l) { l.Set(3, "nine"); }, "statexcp.dat:3: \"nine\""},
+      {"tdlist.dat", [](TextList& l) { l.Set(2, "SAN JUAN"); }, "tdlist.dat:2: \"SAN JUAN\""},
+      {"scflist.dat", [](TextList& l) { l.Set(4, "SPRINGFIELD MA"); }, "scflist.dat:4: "},
+      {"bmcalist.dat", [](TextList& l) { l.Set(1, "NEW JERSEY*NJ"); }, "bmcalist.dat:1: "},
+      {"nbmclist.dat", [](TextList& l) { l.Set(2, "SAN JUAN*PR"); }, "nbmclist.dat:2: "},
+  };
+  CopyTables();
+  ASSERT_TRUE(LoadTablesAndSettings(state, ui));
+  const PostalTables loaded = state.tables;
+  for (const Case& c : cases) {
+    const std::string path = DataFile(c.file);
+    const std::string original = ReadWholeFile(path);
+    TextList list = TextList::FromText(original);
+    c.damage(list);
+    list.WriteFile(path);
+    ui.messages.clear();
+    EXPECT_FALSE(LoadTablesAndSettings(state, ui)) << c.file;
+    EXPECT_TRUE(state.tablesLoadFailed);
+    ASSERT_EQ(ui.messages.size(), 1u) << c.file;
+    EXPECT_EQ(ui.messages[0].kind, MsgKind::Error);
+    EXPECT_EQ(ui.messages[0].text.rfind(kTablesDamagedPrefix + c.named, 0), 0u)
+        << ui.messages[0].text;
+    for (int t = 0; t < kPostalTableCount; ++t) {
+      const auto table = static_cast<PostalTable>(t);
+      EXPECT_EQ(state.tables.Table(table), loaded.Table(table)) << c.file;
+    }
+    WriteFileAtomic(path, original);
+  }
+  EXPECT_TRUE(LoadTablesAndSettings(state, ui));
 }
 
 TEST(DataFileNamesTest, TheTwentyThreeFilesInLoadingOrder) {

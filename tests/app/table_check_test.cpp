@@ -125,6 +125,36 @@ const std::vector<FaultCase>& FaultCases() {
       {"StateExceptionShortZip",
        [](DataFiles& f) { f.lists.at("statexcp.dat").Add("6390*NY"); },
        {"statexcp.dat", 17, "\"6390*NY\" is not a zip, \"*\" and a state (zzzzz*ST)"}},
+      {"StateExceptionNotANumber",
+       [](DataFiles& f) { SetLine(f, "statexcp.dat", 4, "twenty"); },
+       {"statexcp.dat", 4, "\"twenty\" is not a zip, \"*\" and a state (zzzzz*ST)"}},
+      {"StateNotTwoLetters",
+       [](DataFiles& f) { SetLine(f, "statlist.dat", 9, "TEX"); },
+       {"statlist.dat", 9, "\"TEX\" is not a 2-letter state abbreviation"}},
+      {"StateWithANul",
+       [](DataFiles& f) { SetLine(f, "statlist.dat", 11, std::string("G\0", 2)); },
+       {"statlist.dat", 11, "the line holds the control character 0x00 at position 2"}},
+      {"AreaWithoutState",
+       [](DataFiles& f) { SetLine(f, "tdlist.dat", 5, "WORCESTER"); },
+       {"tdlist.dat", 5, "\"WORCESTER\" is not a city, a blank and a 2-letter state"}},
+      {"ScfWithoutItsPrefix",
+       [](DataFiles& f) { SetLine(f, "scflist.dat", 6, "MANCHESTER NH"); },
+       {"scflist.dat", 6, "\"MANCHESTER NH\" does not end in the SCF's 3-digit prefix"}},
+      {"BmcEntryWithAStar",
+       [](DataFiles& f) { SetLine(f, "bmcalist.dat", 3, "SPFLD MA*011"); },
+       {"bmcalist.dat", 3, "\"SPFLD MA*011\" holds a \"*\""}},
+      {"NonBmcEntryWithAStar",
+       [](DataFiles& f) { SetLine(f, "nbmclist.dat", 8, "X**Y"); },
+       {"nbmclist.dat", 8, "\"X**Y\" holds a \"*\""},
+       false},  // MissingFile takes nbmclist.dat away
+      {"StampCutShort",
+       [](DataFiles& f) { f.stampProblem = BitmapProblem("BM" + std::string(60, '\x7f')); },
+       {"stampbw.bmp", kWholeFile, "is cut short: 62 of its 2139062143 bytes"},
+       false},
+      {"StampNotABitmap",
+       [](DataFiles& f) { f.stampProblem = BitmapProblem("GIF89a" + std::string(100, 'x')); },
+       {"stampbw.bmp", kWholeFile, "is not a BMP picture"},
+       false},
       {"MailTypeOutOfChoices",
        [](DataFiles& f) { SetLine(f, "mailtype.dat", 1, "3"); },
        {"mailtype.dat", 1, "\"3\" is not one of \"0\", \"1\", \"2\""}},
@@ -217,8 +247,12 @@ TEST(TableCheckTest, ADirectoryWithEveryFaultReportsThemAll) {
     }
   }
 
-  WriteFileAtomic(data + kStampFile, "GIF89a");
-  expected.push_back({kStampFile, kWholeFile, "is not a BMP picture"});
+  // The picture cut after its header still starts with "BM".
+  const std::string stamp = ReadWholeFile(data + kStampFile);
+  WriteFileAtomic(data + kStampFile, stamp.substr(0, stamp.size() / 2));
+  expected.push_back({kStampFile, kWholeFile,
+                      "is cut short: " + std::to_string(stamp.size() / 2) + " of its " +
+                          std::to_string(stamp.size()) + " bytes"});
 
   auto problems = CheckDataDirectory(data);
   auto byPlace = [](const TableProblem& a, const TableProblem& b) {

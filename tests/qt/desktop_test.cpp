@@ -146,14 +146,14 @@ TEST(MainWindowTest, MenuHasEveryItemInOrderWithShortcutsSeparatorsAndOnlyBuiltC
       {"Postal &Lists / Edit Postal Lists", "", true},
   };
   for (const char* list : kLists) {
-    expected.push_back({std::string("Postal &Lists / Edit Postal Lists / ") + list, "", false});
+    expected.push_back({std::string("Postal &Lists / Edit Postal Lists / ") + list, "", true});
   }
   expected.push_back({"Postal &Lists / Print Postal Lists", "", true});
   for (const char* list : kLists) {
-    expected.push_back({std::string("Postal &Lists / Print Postal Lists / ") + list, "", false});
+    expected.push_back({std::string("Postal &Lists / Print Postal Lists / ") + list, "", true});
   }
   const std::vector<MenuLine> tail = {
-      {"Postal &Lists / Auto-Update Postal Lists", "", false},
+      {"Postal &Lists / Auto-Update Postal Lists", "", true},
       {"&Help", "", true},
       {"&Help / &Contents", "", true},
       {"&Help / &Topic Search", "", true},

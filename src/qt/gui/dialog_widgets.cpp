@@ -10,10 +10,12 @@
 #include "input/verify_dialog_model.h"
 #include "qt/gui/help_window.h"
 #include "qt/gui/loadmore_dlog.h"
+#include "qt/gui/postal_list_dialogs.h"
 #include "qt/gui/qt_ui.h"
 #include "qt/gui/rate_dialog.h"
 #include "qt/gui/verify_dlog.h"
 #include "settings/rate_dialogs.h"
+#include "tables/postal_editor.h"
 
 namespace corvant {
 
@@ -47,6 +49,17 @@ std::optional<bool> ShowOnWidget(QtUi& ui, DialogModel& model) {
     for (int i = 0; i < rates->BoxCount(); ++i)
       rates->SetBox(i, typed[static_cast<std::size_t>(i)]);
     return true;
+  }
+  // The label editor records with its own OK and closes only by Cancel.
+  if (auto* editor = dynamic_cast<LabelEditorModel*>(&model)) {
+    TUpdateDlog widget(*editor, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* zips = dynamic_cast<ZipCodesDialogModel*>(&model)) {
+    TEditZipsDlog widget(*zips, parent);
+    const bool ok = Show(ui, widget, model);
+    widget.Store();
+    return ok;
   }
   if (dynamic_cast<PageSetupDialogModel*>(&model) != nullptr && ui.QtPrinter() != nullptr) {
     QPageSetupDialog widget(ui.QtPrinter(), parent);
