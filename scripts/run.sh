@@ -8,9 +8,9 @@ scripts/build.sh
 if [ "${1:-}" = "--demo" ] || [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (or --demo): sorting examples/sample-list.txt with corvant-cli."
   build/corvant-cli check-tables
-  build/corvant-cli sort --yes examples/sample-list.txt
+  build/corvant-cli sort --yes --report build/sample-report.pdf examples/sample-list.txt
   build/corvant-cli labels --output build/sample-labels.pdf
-  echo "Tray and sack labels written to build/sample-labels.pdf."
+  echo "Sort report written to build/sample-report.pdf; tray and sack labels to build/sample-labels.pdf."
   exit 0
 fi
 exec build/corvant "$@"

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/command_frame.h"
 #include "app/load_tables.h"
+#include "app/commands.h"
 #include "app/sort_lists.h"
 #include "cli/cli.h"
 #include "cli/cli_ui.h"
@@ -15,6 +17,7 @@
 #include "presort/sort_key_file.h"
 #include "presort/sort_result.h"
 #include "print/labels.h"
+#include "qt/render/pdf_printer.h"
 
 namespace corvant::cli {
 
@@ -28,6 +31,7 @@ struct SortSummary {
   std::vector<std::pair<std::string, int>> levels;  // receptacles by level, in sort order
   std::string result;                               // the saved sort result
   std::vector<std::string> keyFiles;                // the sort key files written
+  std::string printout;                             // the report's PDF; empty for none
 };
 
 SortSummary Summarize(const AppState& state) {
@@ -71,7 +75,7 @@ void PrintSummary(const SortSummary& s) {
   for (const auto& name : s.keyFiles) keys += (keys.empty() ? "" : ", ") + name;
   out += "Sort key files: " +
          (keys.empty() ? std::string("none (the preferences ask for none)") : keys) + "\n";
-  out += "Printout: none\n";
+  out += "Printout: " + (s.printout.empty() ? std::string("none") : s.printout) + "\n";
   std::fputs(out.c_str(), stdout);
 }
 
@@ -90,6 +94,32 @@ CliUi::FieldOptions FieldOptionsOf(const CommandContext& ctx, bool sort) {
   return fields;
 }
 
+// --report FILE.pdf: the report of the run printed to that PDF (with --pages as its range).
+class ReportOption {
+ public:
+  ReportOption(const CommandContext& ctx, CliUi& ui, AppState& state)
+      : file_(ctx.Value("report")) {
+    if (ctx.Has("pages") && !ctx.Has("report")) throw UsageError("--pages needs --report");
+    if (ctx.Has("report") && file_.empty()) throw UsageError("--report needs a file name");
+    if (file_.empty()) return;
+    state.printDialog = PagesOption(ctx);
+    gui_ = std::make_unique<HeadlessGui>();
+    printer_ = std::make_unique<PdfPrinter>(file_);
+    ui.SetPrinter(printer_.get());
+  }
+  // Puts the report step into the run, when a report was asked for.
+  void AddTo(RunSpec& spec, AppState& state, Ui& ui) const {
+    if (file_.empty()) return;
+    spec.report = [&state, &ui](bool sortReport) { PrintRunReport(state, ui, sortReport); };
+  }
+  const std::string& File() const { return file_; }
+
+ private:
+  std::string file_;
+  std::unique_ptr<HeadlessGui> gui_;
+  std::unique_ptr<PdfPrinter> printer_;
+};
+
 }  // namespace
 
 int SortCommand(const CommandContext& ctx) {
@@ -97,15 +127,18 @@ int SortCommand(const CommandContext& ctx) {
   const std::deque<std::string> lists(ctx.args.begin(), ctx.args.end());
   CliUi ui(lists, fields, ctx.Has("yes"));
   AppState state(ctx.programDir);
+  const ReportOption report(ctx, ui, state);
   if (!LoadTablesAndSettings(state, ui)) return kExitMessage;
   SortOutcome outcome = SortOutcome::NothingLoaded;
   SortSummary summary;
   RunCommand(state, ui, [&] {
     RunSpec spec;
     spec.severalLists = true;  // lists 1, 2, ... as given
+    report.AddTo(spec, state, ui);
     outcome = SortLists(state, ui, spec);
     // The run is reset when the command ends: what the summary tells is taken now.
     if (outcome == SortOutcome::Sorted) summary = Summarize(state);
+    summary.printout = report.File();
   });
   if (ui.Failed() || ui.ListRefused()) return kExitMessage;
   if (outcome == SortOutcome::TooSmallDeclined) return kExitTooSmall;
@@ -117,6 +150,7 @@ int VerifyCommand(const CommandContext& ctx) {
   const std::deque<std::string> lists(ctx.args.begin(), ctx.args.end());
   CliUi ui(lists, FieldOptionsOf(ctx, false), false);
   AppState state(ctx.programDir);
+  const ReportOption report(ctx, ui, state);
   if (!LoadTablesAndSettings(state, ui)) return kExitMessage;
   SortOutcome outcome = SortOutcome::NothingLoaded;
   int read = 0;
@@ -125,6 +159,7 @@ int VerifyCommand(const CommandContext& ctx) {
     RunSpec spec;
     spec.verify = true;
     spec.severalLists = true;
+    report.AddTo(spec, state, ui);
     outcome = SortLists(state, ui, spec);
     read = state.pieces.piecesRead;
     rejected = state.pieces.piecesRejected;
@@ -132,7 +167,8 @@ int VerifyCommand(const CommandContext& ctx) {
   if (ui.Failed() || ui.ListRefused()) return kExitMessage;
   if (outcome == SortOutcome::Verified) {
     const std::string out =
-        "Pieces read: " + IntToStr(read) + "\nPieces rejected: " + IntToStr(rejected) + "\n";
+        "Pieces read: " + IntToStr(read) + "\nPieces rejected: " + IntToStr(rejected) + "\n" +
+        (report.File().empty() ? std::string() : "Printout: " + report.File() + "\n");
     std::fputs(out.c_str(), stdout);
   }
   return kExitDone;

@@ -51,6 +51,47 @@ TEST(ReprintCliTest, TheSavedSortPrintsItsReportPageByPage) {
   EXPECT_EQ(Shell("pdfinfo " + Quote(part) + " | sed -n 's/^Pages: *//p'").out, "2\n");
 }
 
+std::string AllText(const std::string& pdf) {
+  return Shell("pdftotext -layout " + Quote(pdf) + " -").out;
+}
+
+TEST(ReportCliTest, SortReportAndItsReprintAreTheSamePages) {
+  ReprintDir d;
+  const std::string list = std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt";
+  const std::string sorted = d.dir.File("sort.pdf");
+  const ShellRun run = d.Cli({"sort", "--report", sorted, list});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Printout: " + sorted + "\n"), std::string::npos) << run.out;
+  const std::string reprinted = d.dir.File("reprint.pdf");
+  ASSERT_EQ(d.Cli({"reprint", "--output", reprinted}).status, 0);
+  const std::string text = AllText(sorted);
+  EXPECT_NE(text.find("Total - Part B"), std::string::npos) << text;
+  EXPECT_EQ(text, AllText(reprinted));
+  // Only the summary page.
+  const std::string first = d.dir.File("first.pdf");
+  ASSERT_EQ(d.Cli({"sort", "--quiet", "--report", first, "--pages", "1", list}).status, 0);
+  EXPECT_EQ(AllText(first), PdfText(sorted, 1));
+}
+
+TEST(ReportCliTest, VerificationReportListsTheRejectedZipsAndWritesNoResult) {
+  ReprintDir d;
+  const std::string pdf = d.dir.File("verify.pdf");
+  const ShellRun run = d.Cli(
+      {"verify", "--report", pdf, std::string(CORVANT_SOURCE_DIR) + "/examples/sample-list.txt"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Pieces read: 982\nPieces rejected: 2\nPrintout: " + pdf + "\n");
+  const std::string text = AllText(pdf);
+  EXPECT_NE(text.find("Zip Code Verification Report"), std::string::npos) << text;
+  EXPECT_NE(text.find("Rejected and Questionable Zip Codes:"), std::string::npos);
+  EXPECT_NE(text.find("There is no post office with this zip code."), std::string::npos);
+  EXPECT_EQ(text.find("Postage Form Information:"), std::string::npos);
+  EXPECT_FALSE(FileExists(d.dir.File("CVPrint")));
+  // --pages belongs to --report.
+  const ShellRun pagesAlone = d.Cli({"verify", "--pages", "1", "x.txt"});
+  EXPECT_EQ(pagesAlone.status, 2);
+  EXPECT_EQ(pagesAlone.err.rfind("corvant-cli: --pages needs --report\n", 0), 0u) << pagesAlone.err;
+}
+
 TEST(ReprintCliTest, WithoutASavedSortOnlyTheMessageAndNothingWritten) {
   ReprintDir d;
   const std::string pdf = d.dir.File("report.pdf");

@@ -102,7 +102,8 @@ TEST(SortCommandUsage, RefusedCommandLines) {
   const std::vector<std::vector<std::string>> cases = {
       {"sort"},
       {"sort", "--yes"},
-      {"sort", "--report", "out.pdf", list.string()},
+      {"sort", "--pages", "1", list.string()},
+      {"sort", "--report", "out.pdf", "--pages", "2-1", list.string()},
       {"sort", "--zip", list.string()},
       {"sort", "--zip", "x", list.string()},
       {"sort", "--zip", "-2", list.string()},
