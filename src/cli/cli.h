@@ -77,6 +77,8 @@ int ReprintCommand(const CommandContext& ctx);
 int PrintToPdf(const CommandContext& ctx, const char* name, void (*command)(AppState&, Ui&));
 // --pages A-B (or A) as the print dialog's range; all pages without the option.
 PrintDialogSettings PagesOption(const CommandContext& ctx);
+int RatesCommand(const CommandContext& ctx);
+int SettingsCommand(const CommandContext& ctx);
 
 // Runs corvant-cli on its command line (argv[0] is the program); returns the exit status.
 int Main(int argc, char** argv);

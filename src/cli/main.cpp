@@ -64,6 +64,18 @@ const std::vector<Command>& Commands() {
        "",
        "",
        ReprintCommand},
+      {"rates",
+       "prints the rate chart page to a PDF",
+       {{"output", "FILE.pdf", "the PDF to write", true}},
+       "",
+       "",
+       RatesCommand},
+      {"settings",
+       "prints every setting a sort will use, with its meaning in words",
+       {},
+       "",
+       "",
+       SettingsCommand},
   };
   return commands;
 }

@@ -46,7 +46,7 @@ bool SortSettingsReady(const PostalTables& tables, const Settings& settings, Ui&
     ui.Message(MsgKind::Error, kTrayMaximumMissingMessage, MsgButtons::Cancel);
     return false;
   }
-  if (probe.mailCode == "RNAL" || probe.mailCode == "RUL" || probe.mailCode == "RAL") {
+  if (probe.mailCode == "RNAL" || probe.mailCode == "RUL") {
     // Too large a maximum or a threshold out of its range ends the command naming the line.
     TrayMaximum(settings);
     FullTrayThreshold(settings);

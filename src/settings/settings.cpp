@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <limits>
+
 #include "common/convert.h"
 
 namespace corvant {
@@ -34,7 +36,15 @@ int SettingIntInRange(const SettingsList& list, int line, int min, int max) {
   try {
     value = StrToInt64(text);
   } catch (const ConversionError&) {
-    throw SettingsError(list.File(), line, "holds \"" + text + "\", which is not a number.");
+    // Text that is no number fails its conversion as every reader's does; a number of too many
+    // digits is only out of range.
+    const std::string t = Trim(text);
+    const std::size_t digits = t.find_first_not_of("+-") == 1 ? 1 : 0;
+    if (t.size() <= digits || t.find_first_not_of("0123456789", digits) != std::string::npos) {
+      throw;
+    }
+    value = t[0] == '-' ? std::numeric_limits<long long>::min()
+                        : std::numeric_limits<long long>::max();
   }
   if (value < min || value > max) {
     throw SettingsError(list.File(), line,

@@ -229,16 +229,15 @@ void MailerDialogModel::SetZip(const std::string& text) {
   MlrZipChange();
 }
 
-void MailerDialogModel::MlrZipChange() {
-  scfCaption_.clear();
-  bmcCaption_.clear();
-  if (zip_.size() != 5) return;
-  const std::string missing = zip_ + " does not exist.";
-  if (!IsDigits(zip_)) {
-    scfCaption_ = missing;
-    return;
+EntryCaptions MailerEntryCaptions(const PostalTables& tables, const std::string& zip) {
+  EntryCaptions out;
+  if (zip.size() != 5) return out;
+  const std::string missing = zip + " does not exist.";
+  if (!IsDigits(zip)) {
+    out.scf = missing;
+    return out;
   }
-  const int p = StrToInt(zip_) / 100;
+  const int p = StrToInt(zip) / 100;
   // A damaged chart or list line reads as no facility rather than stopping the dialog.
   const auto chart = [&](const TextList& list) {
     try {
@@ -247,32 +246,36 @@ void MailerDialogModel::MlrZipChange() {
       return 0;
     }
   };
-  const int v = chart(tables_.ScfChart());
-  const TextList& scfs = tables_.ScfList();
+  const int v = chart(tables.ScfChart());
+  const TextList& scfs = tables.ScfList();
   if (v == 0 || std::abs(v) >= scfs.Count()) {
-    scfCaption_ = missing;
-    return;
+    out.scf = missing;
+    return out;
   }
-  scfCaption_ = WithoutDigits(scfs[std::abs(v)]) + " SCF";
-  const int c = chart(tables_.BmcChart());
-  const TextList& bmcs = tables_.DbmcList();
+  out.scf = WithoutDigits(scfs[std::abs(v)]) + " SCF";
+  out.scfFound = true;
+  const int c = chart(tables.BmcChart());
+  const TextList& bmcs = tables.DbmcList();
   if (c == 0 || std::abs(c) >= bmcs.Count()) {
-    bmcCaption_ = "No dbmc discount for " + zip_ + ".";
-    return;
+    out.bmc = "No dbmc discount for " + zip + ".";
+    return out;
   }
   const std::string t = WithoutDigits(bmcs[std::abs(c)]);
-  bmcCaption_ = (t.size() > 4 ? t.substr(4) : std::string()) +
-                (t.rfind("BMC", 0) == 0 ? " BMC" : " ASF");
+  out.bmc =
+      (t.size() > 4 ? t.substr(4) : std::string()) + (t.rfind("BMC", 0) == 0 ? " BMC" : " ASF");
+  return out;
 }
+
+void MailerDialogModel::MlrZipChange() { captions_ = MailerEntryCaptions(tables_, zip_); }
 
 std::string MailerDialogModel::SendCaption(int button) const {
   switch (button) {
     case 0:
       return "a local carrier station";
     case 1:
-      return scfCaption_;
+      return captions_.scf;
     case 2:
-      return bmcCaption_;
+      return captions_.bmc;
     default:
       return {};
   }
@@ -280,8 +283,7 @@ std::string MailerDialogModel::SendCaption(int button) const {
 
 bool MailerDialogModel::Accept() {
   // The zip the sort accepts: five digits of an SCF (the caption found one).
-  const bool usable = IsDigits(zip_) && zip_.size() == 5 && scfCaption_ != zip_ + " does not exist.";
-  if (!usable &&
+  if (!captions_.scfFound &&
       ui_.Message(MsgKind::Warning, MailerZipWarning(zip_), MsgButtons::OkCancel) ==
           MsgResult::Cancel) {
     return false;

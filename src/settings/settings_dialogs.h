@@ -88,6 +88,15 @@ class MailTypeDialogModel : public DialogModel {
   std::string firstWeightCaption_;
 };
 
+// The captions of the second and third MlrSend buttons for a zip: the SCF and the BMC or ASF
+// that serve it, " does not exist." for a zip of no SCF (or no number), both empty for a zip
+// that is not 5 characters long.
+struct EntryCaptions {
+  std::string scf, bmc;
+  bool scfFound = false;  // a 5-digit zip of an SCF: one the sort can use
+};
+EntryCaptions MailerEntryCaptions(const PostalTables& tables, const std::string& zip);
+
 // TMlrInfoDlog, "Mailer Location": the mailer's home post office and where the mail is entered.
 class MailerDialogModel : public DialogModel {
  public:
@@ -119,7 +128,7 @@ class MailerDialogModel : public DialogModel {
   std::string path_;
   std::string city_, state_, zip_;
   int send_ = -1;
-  std::string scfCaption_, bmcCaption_;
+  EntryCaptions captions_;
 };
 
 // TPrefDlog, "Preferences": checking and output preferences. Nothing to check.

@@ -91,6 +91,12 @@ TEST(SettingRangeTest, NumbersOutsideTheirRangeAreRefusedNamingFileAndLine) {
   }
 }
 
+TEST(SettingRangeTest, TextThatIsNoNumberFailsItsConversion) {
+  Settings s;
+  s.fonts = TextList{"", "Arial", "eleven", "11pt", "", "10", "10"};
+  for (int line : {2, 3, 4}) EXPECT_THROW(LabelFontSize(s, line), ConversionError) << line;
+}
+
 TEST(SettingRangeTest, FullTrayThresholdRoundsHalvesToEven) {
   const int cases[][2] = {{1, 2}, {2, 3}, {6, 5}, {10, 9}, {100, 76}, {500, 376}};
   for (const auto& c : cases) EXPECT_EQ(FullTrayThresholdFor(c[0]), c[1]) << c[0];
