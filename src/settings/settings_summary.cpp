@@ -115,10 +115,12 @@ std::string SettingsSummary(const Settings& s, const PostalTables& tables,
   out.Item("rejected and questionable zips report",
            [&] { return YesNo(p, prefs::kReport, "printed after the sort report", "not printed"); });
   out.Item("file of sort keys and endorsement lines", [&] {
+    const std::string format =
+        Choice(p, prefs::kOutFormat, {"ascii comma-delimited", "ascii tab-delimited"});
+    const std::string names =
+        YesNo(p, prefs::kStandard, "with the standard file names", "under a name asked for");
     if (!SettingChecked(p, prefs::kOutput)) return std::string("not saved");
-    return std::string("saved, ") +
-           YesNo(p, prefs::kStandard, "with the standard file names", "under a name asked for") +
-           ", " + Choice(p, prefs::kOutFormat, {"ascii comma-delimited", "ascii tab-delimited"});
+    return "saved, " + names + ", " + format;
   });
 
   const SettingsList& f = s.fonts;

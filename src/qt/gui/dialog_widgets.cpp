@@ -10,8 +10,10 @@
 #include "qt/gui/help_window.h"
 #include "qt/gui/qt_ui.h"
 #include "qt/gui/rate_dialog.h"
+#include "qt/gui/settings_dialogs.h"
 #include "qt/gui/verify_dlog.h"
 #include "settings/rate_dialogs.h"
+#include "settings/settings_dialogs.h"
 
 namespace corvant {
 
@@ -41,6 +43,22 @@ std::optional<bool> ShowOnWidget(QtUi& ui, DialogModel& model) {
     for (int i = 0; i < rates->BoxCount(); ++i)
       rates->SetBox(i, typed[static_cast<std::size_t>(i)]);
     return true;
+  }
+  if (auto* mailType = dynamic_cast<MailTypeDialogModel*>(&model)) {
+    TMailTypeDlog widget(*mailType, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* mailer = dynamic_cast<MailerDialogModel*>(&model)) {
+    TMlrInfoDlog widget(*mailer, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* prefs = dynamic_cast<PrefsDialogModel*>(&model)) {
+    TPrefDlog widget(*prefs, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* fonts = dynamic_cast<LabelFontsDialogModel*>(&model)) {
+    TLabelFontsDlg widget(*fonts, parent);
+    return Show(ui, widget, model);
   }
   if (dynamic_cast<PageSetupDialogModel*>(&model) != nullptr && ui.QtPrinter() != nullptr) {
     QPageSetupDialog widget(ui.QtPrinter(), parent);
