@@ -81,7 +81,9 @@ TEST(RateChartTest, OnePageOfSixChartsWithEveryRateInItsPlace) {
     y += 12;
     EXPECT_EQ(texts.at(Place(60, y)), "Discount");
     EXPECT_EQ(texts.at(Place(300, y)), c.columns == 5 ? "3-digit" : "3/5");
-    if (c.columns == 5) EXPECT_EQ(texts.at(Place(360, y)), "5-digit");
+    if (c.columns == 5) {
+      EXPECT_EQ(texts.at(Place(360, y)), "5-digit");
+    }
     y += 12;
     std::vector<std::string> rows = {"None", "DBMC", "DSCF"};
     if (c.piecePound) rows.insert(rows.begin(), "Per Piece");
