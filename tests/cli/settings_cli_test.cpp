@@ -33,7 +33,7 @@ TEST(RatesCliTest, PrintsTheRateChartPage) {
   const ShellRun run = d.Cli({"rates", "--output", pdf});
   ASSERT_EQ(run.status, 0) << run.err;
   const ShellRun info = Shell("pdfinfo " + Quote(pdf));
-  EXPECT_NE(info.out.find("Pages:          1\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find("Corvant Rates Chart"), std::string::npos) << info.out;
   const ShellRun text = Shell("pdftotext -layout " + Quote(pdf) + " -");
   for (const char* expected :

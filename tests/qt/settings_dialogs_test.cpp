@@ -78,7 +78,7 @@ TEST(SettingsDialogsWidgetTest, MailTypeOpensOnTheMailTypeAndFollowsTheRules) {
   QApplication::processEvents();
   EXPECT_EQ(model.WtMin(), 1);  // entering the weight box chooses the weight button
   EXPECT_EQ(dialog.WtMin()->checkedId(), 1);
-  QTest::keyClicks(dialog.PcWt(), "3.5");
+  QTest::keyClicks(dialog.PcWt(), QStringLiteral("3.5"));
   EXPECT_EQ(model.PcWt(), "3.5");
 }
 
@@ -114,7 +114,7 @@ TEST(SettingsDialogsWidgetTest, MailTypeWarningShowsTheDialogAgain) {
     ++shown;
     if (shown == 1) {
       dialog->TrayMax()->clear();
-      QTest::keyClicks(dialog->TrayMax(), "12A");
+      QTest::keyClicks(dialog->TrayMax(), QStringLiteral("12A"));
       WhenModal(answer);
       dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
     } else {
@@ -148,16 +148,16 @@ TEST(SettingsDialogsWidgetTest, MailerCaptionsFollowTheTypedZip) {
   EXPECT_EQ(dialog.MlrSend()->checkedId(), 1);
   dialog.MlrZip()->setFocus();
   dialog.MlrZip()->selectAll();
-  QTest::keyClicks(dialog.MlrZip(), "1234");
+  QTest::keyClicks(dialog.MlrZip(), QStringLiteral("1234"));
   EXPECT_EQ(dialog.MlrSend()->button(1)->text(), QString());
-  QTest::keyClicks(dialog.MlrZip(), "5");
+  QTest::keyClicks(dialog.MlrZip(), QStringLiteral("5"));
   ShowAndShoot(dialog, "mailer_location_no_scf.png");
   EXPECT_EQ(dialog.MlrSend()->button(1)->text(), QStringLiteral("12345 does not exist."));
   EXPECT_EQ(dialog.MlrSend()->checkedId(), 1);
-  QTest::keyClicks(dialog.MlrZip(), "6");  // at most 5 characters
+  QTest::keyClicks(dialog.MlrZip(), QStringLiteral("6"));  // at most 5 characters
   EXPECT_EQ(model.Zip(), "12345");
   dialog.MlrCity()->selectAll();
-  QTest::keyClicks(dialog.MlrCity(), "round rock");
+  QTest::keyClicks(dialog.MlrCity(), QStringLiteral("round rock"));
   EXPECT_EQ(dialog.MlrCity()->text(), QStringLiteral("ROUND ROCK"));
   EXPECT_EQ(model.City(), "ROUND ROCK");
 }
@@ -193,7 +193,7 @@ TEST(SettingsDialogsWidgetTest, LabelFontsOffersTheModelsFontsAndSizes) {
   EXPECT_EQ(dialog.SizeBox(2)->text(), QStringLiteral("8"));
   dialog.FontSelect()->setCurrentIndex(2);
   dialog.SizeBox(4)->selectAll();
-  QTest::keyClicks(dialog.SizeBox(4), "12");
+  QTest::keyClicks(dialog.SizeBox(4), QStringLiteral("12"));
   ASSERT_TRUE(model.Accept());
   EXPECT_EQ(settings.fonts, (TextList{"", "Times", "11", "11", "8", "10", "12"}));
 }
