@@ -258,6 +258,7 @@ TPrefDlog::TPrefDlog(PrefsDialogModel& model, QWidget* parent) : QDialog(parent)
                      "does not match:"),
       this);
   intro->setWordWrap(true);
+  intro->setMinimumWidth(380);
   outer->addWidget(intro);
   const char* names[] = {"prefSkipState", "prefSkipCity", "prefReport", "prefOutput",
                          "prefStandard"};
@@ -271,7 +272,14 @@ TPrefDlog::TPrefDlog(PrefsDialogModel& model, QWidget* parent) : QDialog(parent)
     box->setChecked(model_.Checked(i));
     connect(box, &QCheckBox::toggled, this, [this, i](bool on) { model_.SetChecked(i, on); });
     boxes_[static_cast<std::size_t>(i)] = box;
-    // The two checks belong to the sentence above; the rest stand apart.
+    // The two checks finish the sentence above, indented under it; the rest stand apart.
+    if (i < 2) {
+      auto* indented = new QHBoxLayout;
+      indented->addSpacing(20);
+      indented->addWidget(box);
+      outer->addLayout(indented);
+      continue;
+    }
     if (i == 2) outer->addSpacing(8);
     outer->addWidget(box);
   }
