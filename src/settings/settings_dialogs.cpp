@@ -188,6 +188,8 @@ bool MailTypeDialogModel::Accept() {
     ui_.Message(MsgKind::Warning, text, MsgButtons::Ok);
     warned = true;
   };
+  // A file damaged by hand can leave a group without a choice; the sort needs every one.
+  if (mailType_ < 0 || regNon_ < 0 || ltrFlt_ < 0 || wtMin_ < 0) warn(kChooseEachGroupWarning);
   if (next[kLtrFlt] == "0") {
     // Digits only; a maximum too large for a number fails its conversion here.
     const int max = IsDigits(trayMax_) ? StrToInt(trayMax_) : 0;

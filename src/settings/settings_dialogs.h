@@ -21,6 +21,8 @@ inline constexpr const char* kTrayMaximumWarning =
     "\"Maximum Pieces in a Full Tray\" must be filled in.";
 inline constexpr const char* kPieceWeightTooHighWarning =
     "Weight of standard class mail cannot exceed 16 ounces.";
+inline constexpr const char* kChooseEachGroupWarning =
+    "Choose one button in each group: type of mailing, rate category, size and weight.";
 inline constexpr const char* kFontSizeWarning =
     "Each font size must have a numeric value greater than zero.";
 

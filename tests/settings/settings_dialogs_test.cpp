@@ -170,6 +170,23 @@ TEST(MailTypeDialogTest, PieceWeightIsCheckedWhenGiven) {
   }
 }
 
+// A damaged file opens with no button chosen in a group; OK asks for one rather than saving a
+// mail type the sort cannot use.
+TEST(MailTypeDialogTest, AGroupWithoutChoiceIsRefused) {
+  MailTypeFixture f;
+  f.stored[1] = "7";
+  f.settings.mailType = f.stored;
+  f.stored.WriteFile(f.path);
+  MailTypeDialogModel m = f.Open();
+  EXPECT_EQ(m.MailType(), -1);
+  EXPECT_FALSE(m.Accept());
+  EXPECT_EQ(f.ui.messages, Warnings({kChooseEachGroupWarning}));
+  EXPECT_EQ(f.OnDisk(), f.stored);
+  m.MailTypeClick(0);
+  EXPECT_TRUE(m.Accept());
+  EXPECT_EQ(f.OnDisk()[1], "0");
+}
+
 TEST(MailTypeDialogTest, BadMaximumAndBadWeightGiveBothWarnings) {
   MailTypeFixture f;
   MailTypeDialogModel m = f.Open();
