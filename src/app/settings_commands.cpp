@@ -1,5 +1,6 @@
 // The Settings menu's dialogs and the Rates menu's rate chart.
 #include "app/commands.h"
+#include "app/mailer_entry.h"
 #include "common/file_io.h"
 #include "print/rate_chart.h"
 #include "settings/settings_dialogs.h"
@@ -15,8 +16,11 @@ void MailType1Click(AppState& state, Ui& ui) {
 
 void MailerInformationClick(AppState& state, Ui& ui) {
   ui.SetBusyCursor(false);
-  MailerDialogModel dialog(ui, state.settings.mailer, state.tables,
-                           JoinPath(state.dataDir, kMailerFile));
+  const PostalTables& tables = state.tables;
+  MailerDialogModel dialog(
+      ui, state.settings.mailer,
+      [&tables](const std::string& zip) { return MailerEntryCaptions(tables, zip); },
+      JoinPath(state.dataDir, kMailerFile));
   ui.RunDialog(dialog);
 }
 

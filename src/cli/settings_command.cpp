@@ -5,7 +5,7 @@
 #include "app/load_tables.h"
 #include "cli/cli.h"
 #include "cli/cli_ui.h"
-#include "settings/settings_summary.h"
+#include "app/settings_summary.h"
 
 namespace corvant::cli {
 

@@ -46,14 +46,6 @@ TextList Grown(const TextList& list, int last) {
   return out;
 }
 
-std::string WithoutDigits(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c < '0' || c > '9') out += c;
-  }
-  return out;
-}
-
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
   const std::string ua = UpperCase(a), ub = UpperCase(b);
   return ua != ub ? ua < ub : a < b;
@@ -217,9 +209,9 @@ bool MailTypeDialogModel::Accept() {
 
 // Mailer Location.
 
-MailerDialogModel::MailerDialogModel(Ui& ui, SettingsList& mailer, const PostalTables& tables,
+MailerDialogModel::MailerDialogModel(Ui& ui, SettingsList& mailer, EntryLookup lookup,
                                      std::string path)
-    : ui_(ui), list_(mailer), tables_(tables), path_(std::move(path)) {
+    : ui_(ui), list_(mailer), lookup_(std::move(lookup)), path_(std::move(path)) {
   city_ = LineOr(list_, mailer::kCity);
   state_ = LineOr(list_, mailer::kState);
   send_ = ButtonOf(list_, mailer::kSend, 3);
@@ -231,44 +223,7 @@ void MailerDialogModel::SetZip(const std::string& text) {
   MlrZipChange();
 }
 
-EntryCaptions MailerEntryCaptions(const PostalTables& tables, const std::string& zip) {
-  EntryCaptions out;
-  if (zip.size() != 5) return out;
-  const std::string missing = zip + " does not exist.";
-  if (!IsDigits(zip)) {
-    out.scf = missing;
-    return out;
-  }
-  const int p = StrToInt(zip) / 100;
-  // A damaged chart or list line reads as no facility rather than stopping the dialog.
-  const auto chart = [&](const TextList& list) {
-    try {
-      return p >= 1 && p <= 999 ? PostalTables::ChartValue(list, p) : 0;
-    } catch (const std::exception&) {
-      return 0;
-    }
-  };
-  const int v = chart(tables.ScfChart());
-  const TextList& scfs = tables.ScfList();
-  if (v == 0 || std::abs(v) >= scfs.Count()) {
-    out.scf = missing;
-    return out;
-  }
-  out.scf = WithoutDigits(scfs[std::abs(v)]) + " SCF";
-  out.scfFound = true;
-  const int c = chart(tables.BmcChart());
-  const TextList& bmcs = tables.DbmcList();
-  if (c == 0 || std::abs(c) >= bmcs.Count()) {
-    out.bmc = "No dbmc discount for " + zip + ".";
-    return out;
-  }
-  const std::string t = WithoutDigits(bmcs[std::abs(c)]);
-  out.bmc =
-      (t.size() > 4 ? t.substr(4) : std::string()) + (t.rfind("BMC", 0) == 0 ? " BMC" : " ASF");
-  return out;
-}
-
-void MailerDialogModel::MlrZipChange() { captions_ = MailerEntryCaptions(tables_, zip_); }
+void MailerDialogModel::MlrZipChange() { captions_ = lookup_(zip_); }
 
 std::string MailerDialogModel::SendCaption(int button) const {
   switch (button) {

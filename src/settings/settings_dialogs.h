@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "common/dialog_model.h"
 #include "common/ui.h"
 #include "settings/settings.h"
-#include "tables/postal_tables.h"
 
 namespace corvant {
 
@@ -92,17 +92,17 @@ class MailTypeDialogModel : public DialogModel {
 
 // The captions of the second and third MlrSend buttons for a zip: the SCF and the BMC or ASF
 // that serve it, " does not exist." for a zip of no SCF (or no number), both empty for a zip
-// that is not 5 characters long.
+// that is not 5 characters long. The postal lists answer it (app/mailer_entry.h).
 struct EntryCaptions {
   std::string scf, bmc;
   bool scfFound = false;  // a 5-digit zip of an SCF: one the sort can use
 };
-EntryCaptions MailerEntryCaptions(const PostalTables& tables, const std::string& zip);
+using EntryLookup = std::function<EntryCaptions(const std::string& zip)>;
 
 // TMlrInfoDlog, "Mailer Location": the mailer's home post office and where the mail is entered.
 class MailerDialogModel : public DialogModel {
  public:
-  MailerDialogModel(Ui& ui, SettingsList& mailer, const PostalTables& tables, std::string path);
+  MailerDialogModel(Ui& ui, SettingsList& mailer, EntryLookup lookup, std::string path);
 
   std::string FormName() const override { return "TMlrInfoDlog"; }
   int HelpTopic() const override { return kMailerHelpTopic; }
@@ -126,7 +126,7 @@ class MailerDialogModel : public DialogModel {
  private:
   Ui& ui_;
   SettingsList& list_;
-  const PostalTables& tables_;
+  EntryLookup lookup_;
   std::string path_;
   std::string city_, state_, zip_;
   int send_ = -1;

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "common/testing/scripted_ui.h"
+#include "app/mailer_entry.h"
 #include "common/testing/temp_dir.h"
 #include "qt/gui/qt_ui.h"
 #include "screenshot.h"
@@ -140,7 +141,10 @@ TEST(SettingsDialogsWidgetTest, MailerCaptionsFollowTheTypedZip) {
   tables.Table(PostalTable::BmcChart) = scf;
   tables.Table(PostalTable::ScfList) = TextList{"", "AUSTIN TX 787"};
   tables.Table(PostalTable::DbmcList) = TextList{"", "BMC DALLAS TX"};
-  MailerDialogModel model(ui, settings.mailer, tables, dir.File("mailer.dat"));
+  MailerDialogModel model(
+      ui, settings.mailer,
+      [&tables](const std::string& zip) { return MailerEntryCaptions(tables, zip); },
+      dir.File("mailer.dat"));
   TMlrInfoDlog dialog(model);
   ShowAndShoot(dialog, "mailer_location.png");
   EXPECT_EQ(dialog.MlrSend()->button(1)->text(), QStringLiteral("AUSTIN TX  SCF"));

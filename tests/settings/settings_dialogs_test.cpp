@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mailer_entry.h"
 #include "common/convert.h"
 #include "common/file_io.h"
 #include "common/testing/scripted_ui.h"
@@ -273,7 +274,9 @@ struct MailerFixture {
     stored.WriteFile(path);
   }
   MailerDialogModel Open() {
-    MailerDialogModel m(ui, settings.mailer, tables, path);
+    MailerDialogModel m(
+        ui, settings.mailer,
+        [this](const std::string& zip) { return MailerEntryCaptions(tables, zip); }, path);
     m.Activate();
     return m;
   }

@@ -1,9 +1,10 @@
-#include "settings/settings_summary.h"
+#include "app/settings_summary.h"
 
 #include <exception>
 #include <functional>
 
 #include "common/convert.h"
+#include "app/mailer_entry.h"
 #include "settings/settings_dialogs.h"
 
 namespace corvant {
