@@ -267,7 +267,9 @@ PrefsDialogModel::PrefsDialogModel(SettingsList& prefs, std::string path)
 
 bool PrefsDialogModel::Accept() {
   TextList next = Grown(list_, prefs::kOutFormat);
-  for (int box = 0; box < kBoxes; ++box) next[prefs::kSkipState + box] = Checked(box) ? "t" : "f";
+  for (int box = 0; box < kBoxes; ++box) {
+    next[prefs::kSkipState + box].assign(1, Checked(box) ? 't' : 'f');
+  }
   next[prefs::kOutFormat] = IntToStr(outFormat_);
   next.WriteFile(path_);
   list_ = std::move(next);
