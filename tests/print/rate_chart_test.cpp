@@ -15,6 +15,13 @@
 namespace corvant {
 namespace {
 
+// The text of rate line n in the fixture's table: "r" and the line number.
+std::string RateOf(int line) {
+  std::string text = "r";
+  text += IntToStr(line);
+  return text;
+}
+
 // 72 pixels per inch: one point is one pixel, so the log shows the page in points.
 struct RateChartFixture {
   ScriptedUi ui;
@@ -26,7 +33,7 @@ struct RateChartFixture {
   RateChartFixture() {
     job.SetDateSource([] { return "12/13/26"; });
     settings.rates = TextList{""};
-    for (int line = 1; line <= kRateCount; ++line) settings.rates.Add("r" + IntToStr(line));
+    for (int line = 1; line <= kRateCount; ++line) settings.rates.Add(RateOf(line));
   }
   // Every text drawn, by its place "x,y".
   std::map<std::string, std::string> TextsByPlace() const {
@@ -41,6 +48,7 @@ struct RateChartFixture {
 };
 
 std::string Place(int x, int y) { return IntToStr(x) + "," + IntToStr(y); }
+
 
 TEST(RateChartTest, OnePageOfSixChartsWithEveryRateInItsPlace) {
   RateChartFixture f;
@@ -90,7 +98,7 @@ TEST(RateChartTest, OnePageOfSixChartsWithEveryRateInItsPlace) {
     for (const std::string& row : rows) {
       EXPECT_EQ(texts.at(Place(60, y)), row) << y;
       for (int col = 1; col <= c.columns; ++col) {
-        EXPECT_EQ(texts.at(Place(60 + 60 * col, y)), "r" + IntToStr(line)) << c.title;
+        EXPECT_EQ(texts.at(Place(60 + 60 * col, y)), RateOf(line)) << c.title;
         ++line;
         ++values;
       }

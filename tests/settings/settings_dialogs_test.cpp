@@ -97,7 +97,7 @@ TEST(MailTypeDialogTest, FirstWeightCaptionFollowsTheRates) {
   for (const Case& c : cases) {
     MailTypeFixture f;
     f.settings.rates = Rates("0.1", "0.1", "0.1");
-    for (int line : {16, 28, 32}) f.settings.rates[line + kNonprofitRateOffset] = "x";
+    for (int line : {16, 28, 32}) f.settings.rates[line + kNonprofitRateOffset].assign(1, 'x');
     f.settings.rates[16] = c.p;
     f.settings.rates[28] = c.q;
     f.settings.rates[32] = c.r;
