@@ -456,12 +456,12 @@ TEST(PrintLabelsTest, SettingsOutOfRangeStopTheJobNamingTheLine) {
     bool fonts;
     int line;
     const char* text;
-    const char* mailCode;
+    MailCode mailCode;
   } cases[] = {
-      {true, 2, "2147483647", "RNAL"}, {true, 3, "0", "RNAL"},
-      {true, 4, "-2147483648", "RNAL"}, {true, 5, "145", "RNAF"},
-      {true, 6, "99999999999", "RNAF"}, {false, 6, "1500000000", "RNAL"},
-      {false, 7, "1500000000", "RNAL"},
+      {true, 2, "2147483647", MailCode::kRnal}, {true, 3, "0", MailCode::kRnal},
+      {true, 4, "-2147483648", MailCode::kRnal}, {true, 5, "145", MailCode::kRnaf},
+      {true, 6, "99999999999", MailCode::kRnaf}, {false, 6, "1500000000", MailCode::kRnal},
+      {false, 7, "1500000000", MailCode::kRnal},
   };
   for (const Case& c : cases) {
     LabelFixture f;
