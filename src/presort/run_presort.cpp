@@ -46,7 +46,7 @@ bool SortSettingsReady(const PostalTables& tables, const Settings& settings, Ui&
     ui.Message(MsgKind::Error, kTrayMaximumMissingMessage, MsgButtons::Cancel);
     return false;
   }
-  if (probe.mailCode == "RNAL" || probe.mailCode == "RUL") {
+  if (IsNonautomationOrUpgradableLetters(probe.mailCode)) {
     // Too large a maximum or a threshold out of its range ends the command naming the line.
     TrayMaximum(settings);
     FullTrayThreshold(settings);
