@@ -143,7 +143,7 @@ TEST(MailerEntryTest, OnlyOneAndTwoEarnADiscount) {
   }
   Settings noLine;
   noLine.mailer = {"", "AUSTIN", "TX", "78701"};
-  EXPECT_THROW(MailerEntryOf(noLine), ConversionError);
+  EXPECT_THROW(MailerEntryOf(noLine), SettingsError);  // names mailer.dat and the line
 }
 
 TEST(RegularRatesTest, OnlyExactlyZero) {
@@ -154,7 +154,7 @@ TEST(RegularRatesTest, OnlyExactlyZero) {
   }
   Settings noLine;
   noLine.mailType = {"", "0"};
-  EXPECT_THROW(RegularRates(noLine), ConversionError);
+  EXPECT_THROW(RegularRates(noLine), SettingsError);
 }
 
 TEST(PieceWeightGivenTest, OnlyExactlyOne) {
@@ -165,7 +165,7 @@ TEST(PieceWeightGivenTest, OnlyExactlyOne) {
   }
   Settings noLine;
   noLine.mailType = {"", "0", "0", "0"};
-  EXPECT_THROW(PieceWeightGiven(noLine), ConversionError);
+  EXPECT_THROW(PieceWeightGiven(noLine), SettingsError);
 }
 
 // The shipped files read through the readers as the program will read them.
