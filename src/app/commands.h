@@ -59,6 +59,15 @@ void PntStateLocationsClick(AppState& state, Ui& ui);
 void PntStateExceptionsClick(AppState& state, Ui& ui);
 void PntBMCASFEntryClick(AppState& state, Ui& ui);
 void PntNonBMCASFEntryClick(AppState& state, Ui& ui);
+// Settings menu: each dialog shows its settings list and, on an OK that passes its checks,
+// changes the list and writes its file together.
+void MailType1Click(AppState& state, Ui& ui);
+void MailerInformationClick(AppState& state, Ui& ui);
+void PreferencesClick(AppState& state, Ui& ui);
+// Offers the fonts of the program's printer.
+void SetLabelFonts1Click(AppState& state, Ui& ui);
+// Rates menu: the rate chart page on the program's printer.
+void PrintRateChartsClick(AppState& state, Ui& ui);
 // Help menu, and F1 in the main window.
 void Contents1Click(AppState& state, Ui& ui);
 void TopicSearch1Click(AppState& state, Ui& ui);

@@ -15,7 +15,7 @@ bool MailingTooSmall(const PieceStore& pieces, const Settings& settings) {
   const int good = pieces.piecesRead - pieces.piecesRejected;
   if (good >= 200) return false;
   if (PieceWeightGiven(settings)) {
-    return SettingDecimal(settings.mailType, mailtype::kPcWt) * good < 800.0;
+    return PieceWeight(settings) * good < 800.0;
   }
   return true;
 }

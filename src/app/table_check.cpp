@@ -178,6 +178,7 @@ class Checker {
                                       {kPcWt, Form::Decimal},
                                       {kFullTrayThreshold, Form::Integer},
                                       {kTrayMax, Form::Integer}});
+    CheckMailTypeRanges();
     CheckTrayThreshold();
     // A mailer with no entry button chosen is stored as "-1" and read as a local station.
     CheckSettingsFile(kMailerFile, {{mailer::kCity, Form::Text},
@@ -204,10 +205,44 @@ class Checker {
                                    {fonts::kTrayBottom, Form::Integer},
                                    {fonts::kSackLeft, Form::Integer},
                                    {fonts::kSackRight, Form::Integer}});
+    for (int line = fonts::kTrayLeft; line <= fonts::kSackRight; ++line) {
+      CheckRange(kFontsFile, line, kMinFontSize, kMaxFontSize);
+    }
     const TextList* rates = List(kRatesFile);
     if (rates == nullptr) return;
     for (int line = 1; line <= kRateCount; ++line) {
       CheckSettingsFile(kRatesFile, {{line, Form::Decimal}});
+    }
+  }
+
+  // An integer line outside the range its reader accepts (a line that is no integer is reported
+  // as such already).
+  void CheckRange(const char* file, int line, long long min, long long max) {
+    const TextList* list = List(file);
+    if (list == nullptr || line >= list->Count()) return;
+    const std::string& text = (*list)[line];
+    if (!Converts(StrToInt, text)) return;
+    const long long value = StrToInt(text);
+    if (value < min || value > max) {
+      Add(file, line, Quoted(text) + " is outside " + IntToStr(min) + " to " + IntToStr(max));
+    }
+  }
+
+  // The piece weight when it is given and, for letters, the tray maximum (the threshold follows
+  // from it and is checked against it below).
+  void CheckMailTypeRanges() {
+    const TextList* m = List(kMailTypeFile);
+    if (m == nullptr || m->Count() <= mailtype::kTrayMax) return;
+    if ((*m)[mailtype::kLtrFlt] == "0") {
+      CheckRange(kMailTypeFile, mailtype::kTrayMax, 1, kMaxTrayPieces);
+    }
+    if (m->Count() > mailtype::kPcWt && (*m)[mailtype::kWtMin] == "1" &&
+        Converts(StrToFloat, (*m)[mailtype::kPcWt])) {
+      const double w = StrToFloat((*m)[mailtype::kPcWt]);
+      if (!(w > 0 && w <= kMaxPieceWeight)) {
+        Add(kMailTypeFile, mailtype::kPcWt,
+            "piece weight " + Quoted((*m)[mailtype::kPcWt]) + " is not above 0 and at most 16");
+      }
     }
   }
 
@@ -220,7 +255,8 @@ class Checker {
       const long long threshold = StrToInt((*m)[mailtype::kFullTrayThreshold]);
       const long long max = StrToInt((*m)[mailtype::kTrayMax]);
       const long long expected = Round(0.75 * static_cast<double>(max)) + 1;
-      if (threshold != expected) {
+      // A maximum out of its range is reported as such.
+      if (max >= 1 && max <= kMaxTrayPieces && threshold != expected) {
         Add(kMailTypeFile, mailtype::kFullTrayThreshold,
             "full-tray threshold " + IntToStr(threshold) + " should be " + IntToStr(expected) +
                 " for a tray maximum of " + IntToStr(max));

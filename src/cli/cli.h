@@ -80,6 +80,8 @@ PrintDialogSettings PagesOption(const CommandContext& ctx);
 int ImportUpdateCommand(const CommandContext& ctx);
 int ExportUpdateCommand(const CommandContext& ctx);
 int PostalListCommand(const CommandContext& ctx);
+int RatesCommand(const CommandContext& ctx);
+int SettingsCommand(const CommandContext& ctx);
 
 // Runs corvant-cli on its command line (argv[0] is the program); returns the exit status.
 int Main(int argc, char** argv);

@@ -95,6 +95,18 @@ const std::vector<Command>& Commands() {
        "3-digit, scf, scheme, adc, aadc, dbmc, state, state-exceptions, bmc-entry or "
        "non-bmc-entry",
        PostalListCommand},
+      {"rates",
+       "prints the rate chart page to a PDF",
+       {{"output", "FILE.pdf", "the PDF to write", true}},
+       "",
+       "",
+       RatesCommand},
+      {"settings",
+       "prints every setting a sort will use, with its meaning in words",
+       {},
+       "",
+       "",
+       SettingsCommand},
   };
   return commands;
 }

@@ -20,8 +20,8 @@ int AadcOfPrefix(const PresortContext& ctx, int prefix) {
 void AadcPass(PresortContext& ctx) {
   SortTables& s = ctx.sort;
   const bool upgradable = s.mailCode == MailCode::kRul;
-  const int r = upgradable ? SettingInt(ctx.settings.mailType, mailtype::kFullTrayThreshold) : 150;
-  const int m = upgradable ? SettingInt(ctx.settings.mailType, mailtype::kTrayMax) : 0;
+  const int r = upgradable ? FullTrayThreshold(ctx.settings) : 150;
+  const int m = upgradable ? TrayMaximum(ctx.settings) : 0;
 
   ShowPassPicture(ctx.ui, true, "A", kPink, "");
   s.groups = {AreaGroup{}};

@@ -19,8 +19,8 @@ class AdcPassRun {
     if (flats_) {
       r_ = FlatsReceptacleMinimum(ctx.settings);
     } else {
-      r_ = SettingInt(ctx.settings.mailType, mailtype::kFullTrayThreshold);
-      m_ = SettingInt(ctx.settings.mailType, mailtype::kTrayMax);
+      r_ = FullTrayThreshold(ctx.settings);
+      m_ = TrayMaximum(ctx.settings);
     }
   }
 

@@ -31,9 +31,9 @@ FiveDigitThresholds ThresholdsFor(const Settings& settings, MailCode code) {
     t.container = 10;
     t.caption = "Packages and Sacks";
   } else {
-    t.receptacle = SettingInt(settings.mailType, mailtype::kFullTrayThreshold);
+    t.receptacle = FullTrayThreshold(settings);
     t.container = code == MailCode::kRul ? t.receptacle : 10;
-    t.split = SettingInt(settings.mailType, mailtype::kTrayMax);
+    t.split = TrayMaximum(settings);
     t.caption = code == MailCode::kRul ? "Trays" : "Packages and Trays";
   }
   return t;

@@ -109,7 +109,7 @@ bool OutsideMailerScf(const PresortContext& ctx, int prefix) {
 
 int FlatsReceptacleMinimum(const Settings& settings) {
   if (PieceWeightGiven(settings)) {
-    const double w = SettingDecimal(settings.mailType, mailtype::kPcWt);
+    const double w = PieceWeight(settings);
     if (w >= 1.92) return static_cast<int>(std::trunc(240.0 / w + 0.9999));
   }
   return 125;

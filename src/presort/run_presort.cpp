@@ -46,6 +46,11 @@ bool SortSettingsReady(const PostalTables& tables, const Settings& settings, Ui&
     ui.Message(MsgKind::Error, kTrayMaximumMissingMessage, MsgButtons::Cancel);
     return false;
   }
+  if (IsNonautomationOrUpgradableLetters(probe.mailCode)) {
+    // Too large a maximum or a threshold out of its range ends the command naming the line.
+    TrayMaximum(settings);
+    FullTrayThreshold(settings);
+  }
   const std::string& zip = SettingText(settings.mailer, mailer::kZip);
   bool zipOk = zip.size() == 5;
   for (char ch : zip) zipOk = zipOk && ch >= '0' && ch <= '9';

@@ -71,7 +71,7 @@ bool IsBarcodeText(const std::string& digits) {
 }
 
 std::string OriginLine(const LabelSources& src) {
-  const TextList& mailer = src.settings.mailer;
+  const SettingsList& mailer = src.settings.mailer;
   const std::string& zip = SettingText(mailer, mailer::kZip);
   const MailerEntry entry = MailerEntryOf(src.settings);
   if (zip.size() >= 5 && entry != MailerEntry::kLocal) {
@@ -89,8 +89,8 @@ std::string OriginLine(const LabelSources& src) {
 }
 
 void UseLabelFont(Canvas& canvas, const LabelSources& src, int sizeLine) {
-  const TextList& fonts = src.settings.fonts;
-  canvas.SetFont(FontSpec{SettingText(fonts, fonts::kFontName), SettingInt(fonts, sizeLine)});
+  canvas.SetFont(FontSpec{SettingText(src.settings.fonts, fonts::kFontName),
+                          LabelFontSize(src.settings, sizeLine)});
 }
 
 void TextRightAligned(Canvas& canvas, int right, int y, const std::string& text) {
@@ -108,10 +108,10 @@ LabelTexts LabelText(const LabelSources& src, int k) {
   t.quantityWord = " a";
   if (!sacks) {
     const int n = r.count;
-    if (n > SettingInt(src.settings.mailType, mailtype::kTrayMax)) {
+    if (n > TrayMaximum(src.settings)) {
       t.quantityWord = " full and overflow";
       t.unitWord = " trays";
-    } else if (n < SettingInt(src.settings.mailType, mailtype::kFullTrayThreshold)) {
+    } else if (n < FullTrayThreshold(src.settings)) {
       t.quantityWord = " a less than full";
     } else {
       t.quantityWord = " a full";
@@ -279,7 +279,7 @@ void PrintLabels(PrintJob& job, const LabelSources& src) {
     int place = 1;
     const int rowHeight = job.Pt(sacks ? 90 : 162);
     const int fullTray =
-        sacks ? 0 : SettingInt(src.settings.mailType, mailtype::kFullTrayThreshold);
+        sacks ? 0 : FullTrayThreshold(src.settings);
     for (int k = 1; k < sort.nextOutput && !job.Stopped(); ++k) {
       const int count = sort.outputs.at(static_cast<std::size_t>(k)).count;
       for (int n = 0; n < count && !job.Stopped();) {

@@ -228,7 +228,7 @@ double BreakEvenWeight(const Settings& settings) {
 
 std::string PartText(MailCode mailCode, const Settings& settings) {
   if (mailCode != MailCode::kRul && PieceWeightGiven(settings) &&
-      SettingDecimal(settings.mailType, mailtype::kPcWt) > BreakEvenWeight(settings)) {
+      PieceWeight(settings) > BreakEvenWeight(settings)) {
     return RegularRates(settings) ? "D. (Check \"Regular Rate Pieces\".)"
                                   : "D. (Check \"Nonprofit Rate Pieces\".)";
   }
@@ -272,7 +272,7 @@ Postage ComputePostage(const SortTables& sort, const PieceStore& pieces, const S
   if (!IsFlats(code)) {
     p.sackingBasis = "(leave blank - not a sacked mailing)";
   } else {
-    p.sackingBasis = weightGiven && SettingDecimal(settings.mailType, mailtype::kPcWt) > 1.92
+    p.sackingBasis = weightGiven && PieceWeight(settings) > 1.92
                          ? "15 lbs."
                          : "125 pcs.";
   }

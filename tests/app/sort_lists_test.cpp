@@ -27,7 +27,7 @@ TEST(MailingTooSmallTest, GoodPiecesAndWeight) {
       {205, 6, "0", "0", true},    {150, 0, "1", "5.3", true},  // 795 ounces
       {150, 0, "1", "5.4", false},                              // 810 ounces
       {160, 0, "1", "5", false},                                // exactly 50 pounds
-      {0, 0, "0", "0", true},      {3, 3, "1", "100", true},    // every piece rejected
+      {0, 0, "0", "0", true},      {3, 3, "1", "16", true},     // every piece rejected
   };
   for (const Case& c : cases) {
     PieceStore pieces;

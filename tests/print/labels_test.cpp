@@ -445,3 +445,39 @@ TEST(PrintLabelsTest, AFailureMidJobDropsTheDocumentAndClosesThePrintingWindow) 
 
 }  // namespace
 }  // namespace corvant
+
+namespace corvant {
+namespace {
+
+// Sizes and thresholds out of their range never reach the drawing code (where a size of
+// 2147483647 overflowed): the job stops on a message naming the file and the line.
+TEST(PrintLabelsTest, SettingsOutOfRangeStopTheJobNamingTheLine) {
+  struct Case {
+    bool fonts;
+    int line;
+    const char* text;
+    MailCode mailCode;
+  } cases[] = {
+      {true, 2, "2147483647", MailCode::kRnal}, {true, 3, "0", MailCode::kRnal},
+      {true, 4, "-2147483648", MailCode::kRnal}, {true, 5, "145", MailCode::kRnaf},
+      {true, 6, "99999999999", MailCode::kRnaf}, {false, 6, "1500000000", MailCode::kRnal},
+      {false, 7, "1500000000", MailCode::kRnal},
+  };
+  for (const Case& c : cases) {
+    LabelFixture f;
+    f.sort.mailCode = c.mailCode;
+    f.Add("ALBANY NY 122", 376);
+    (c.fonts ? f.settings.fonts : f.settings.mailType)[c.line] = c.text;
+    try {
+      PrintLabels(f.job, f.Sources());
+      ADD_FAILURE() << c.text << " was printed";
+    } catch (const SettingsError& e) {
+      EXPECT_EQ(e.File(), c.fonts ? "fonts.dat" : "mailtype.dat");
+      EXPECT_EQ(e.Line(), c.line);
+    }
+    EXPECT_EQ(f.Log().back(), "Abort") << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace corvant

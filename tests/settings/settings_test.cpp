@@ -16,7 +16,90 @@ TEST(SettingCheckedTest, OnlyExactlyLowerCaseTIsChecked) {
   for (int line = 2; line < prefs.Count(); ++line) {
     EXPECT_FALSE(SettingChecked(prefs, line)) << '"' << prefs[line] << '"';
   }
-  EXPECT_FALSE(SettingChecked(prefs, 8));  // a missing line is not checked
+}
+
+// A missing line is never read as a value ("not checked", say): it ends the command with a
+// message that names the file and the line.
+TEST(SettingTextTest, AMissingLineNamesTheFile) {
+  Settings settings;
+  settings.prefs = TextList{"", "t", "f"};
+  EXPECT_THROW(SettingChecked(settings.prefs, 3), SettingsError);
+  try {
+    SettingChecked(settings.prefs, 3);
+  } catch (const SettingsError& e) {
+    EXPECT_STREQ(e.what(), "Line 3 of the settings file prefs.dat is missing; the file is cut short.");
+  }
+  EXPECT_THROW(SettingText(settings.mailer, 1), SettingsError);
+  EXPECT_THROW(SettingChecked(TextList{"", "t"}, 2), ConversionError);
+}
+
+TEST(SettingRangeTest, NumbersOutsideTheirRangeAreRefusedNamingFileAndLine) {
+  struct Case {
+    std::string file;
+    int line;
+    std::string text;
+    bool ok;
+  } cases[] = {
+      {"fonts.dat", 2, "11", true},
+      {"fonts.dat", 2, "1", true},
+      {"fonts.dat", 6, "144", true},
+      {"fonts.dat", 3, "2147483647", false},
+      {"fonts.dat", 4, "0", false},
+      {"fonts.dat", 5, "-8", false},
+      {"fonts.dat", 6, "145", false},
+      {"fonts.dat", 2, "99999999999999999999", false},
+      {"mailtype.dat", 7, "500", true},
+      {"mailtype.dat", 7, "10000", true},
+      {"mailtype.dat", 7, "10001", false},
+      {"mailtype.dat", 7, "0", false},
+      {"mailtype.dat", 6, "376", true},
+      {"mailtype.dat", 6, "1500000000", false},
+      {"mailtype.dat", 6, "-2147483648", false},
+      {"mailtype.dat", 6, "0", false},
+      {"mailtype.dat", 5, "3.5", true},
+      {"mailtype.dat", 5, "16", true},
+      {"mailtype.dat", 5, "16.5", false},
+      {"mailtype.dat", 5, "0", false},
+      {"mailtype.dat", 5, "1e300", false},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.mailType = TextList{"", "0", "0", "0", "1", "3", "376", "500"};
+    s.fonts = TextList{"", "Arial", "11", "11", "8", "10", "10"};
+    (c.file == "fonts.dat" ? s.fonts : s.mailType)[c.line] = c.text;
+    const auto read = [&] {
+      if (c.file == "fonts.dat") return static_cast<double>(LabelFontSize(s, c.line));
+      if (c.line == 7) return static_cast<double>(TrayMaximum(s));
+      if (c.line == 6) return static_cast<double>(FullTrayThreshold(s));
+      return PieceWeight(s);
+    };
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(read(), StrToFloat(c.text)) << c.file << c.line << c.text;
+      continue;
+    }
+    try {
+      read();
+      ADD_FAILURE() << c.file << ":" << c.line << " " << c.text << " was read";
+    } catch (const SettingsError& e) {
+      EXPECT_EQ(e.File(), c.file);
+      EXPECT_EQ(e.Line(), c.line);
+      const std::string what = e.what();
+      EXPECT_EQ(what.find("Line " + IntToStr(c.line) + " of the settings file " + c.file), 0u)
+          << what;
+      EXPECT_NE(what.find(c.text), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(SettingRangeTest, TextThatIsNoNumberFailsItsConversion) {
+  Settings s;
+  s.fonts = TextList{"", "Arial", "eleven", "11pt", "", "10", "10"};
+  for (int line : {2, 3, 4}) EXPECT_THROW(LabelFontSize(s, line), ConversionError) << line;
+}
+
+TEST(SettingRangeTest, FullTrayThresholdRoundsHalvesToEven) {
+  const int cases[][2] = {{1, 2}, {2, 3}, {6, 5}, {10, 9}, {100, 76}, {500, 376}};
+  for (const auto& c : cases) EXPECT_EQ(FullTrayThresholdFor(c[0]), c[1]) << c[0];
 }
 
 TEST(SettingIntTest, ConvertsRadioIndexesAndSizes) {
@@ -60,7 +143,7 @@ TEST(MailerEntryTest, OnlyOneAndTwoEarnADiscount) {
   }
   Settings noLine;
   noLine.mailer = {"", "AUSTIN", "TX", "78701"};
-  EXPECT_THROW(MailerEntryOf(noLine), ConversionError);
+  EXPECT_THROW(MailerEntryOf(noLine), SettingsError);  // names mailer.dat and the line
 }
 
 TEST(RegularRatesTest, OnlyExactlyZero) {
@@ -71,7 +154,7 @@ TEST(RegularRatesTest, OnlyExactlyZero) {
   }
   Settings noLine;
   noLine.mailType = {"", "0"};
-  EXPECT_THROW(RegularRates(noLine), ConversionError);
+  EXPECT_THROW(RegularRates(noLine), SettingsError);
 }
 
 TEST(PieceWeightGivenTest, OnlyExactlyOne) {
@@ -82,7 +165,7 @@ TEST(PieceWeightGivenTest, OnlyExactlyOne) {
   }
   Settings noLine;
   noLine.mailType = {"", "0", "0", "0"};
-  EXPECT_THROW(PieceWeightGiven(noLine), ConversionError);
+  EXPECT_THROW(PieceWeightGiven(noLine), SettingsError);
 }
 
 // The shipped files read through the readers as the program will read them.

@@ -13,9 +13,11 @@
 #include "qt/gui/postal_list_dialogs.h"
 #include "qt/gui/qt_ui.h"
 #include "qt/gui/rate_dialog.h"
+#include "qt/gui/settings_dialogs.h"
 #include "qt/gui/verify_dlog.h"
 #include "settings/rate_dialogs.h"
 #include "tables/postal_editor.h"
+#include "settings/settings_dialogs.h"
 
 namespace corvant {
 
@@ -60,6 +62,22 @@ std::optional<bool> ShowOnWidget(QtUi& ui, DialogModel& model) {
     const bool ok = Show(ui, widget, model);
     widget.Store();
     return ok;
+  }
+  if (auto* mailType = dynamic_cast<MailTypeDialogModel*>(&model)) {
+    TMailTypeDlog widget(*mailType, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* mailer = dynamic_cast<MailerDialogModel*>(&model)) {
+    TMlrInfoDlog widget(*mailer, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* prefs = dynamic_cast<PrefsDialogModel*>(&model)) {
+    TPrefDlog widget(*prefs, parent);
+    return Show(ui, widget, model);
+  }
+  if (auto* fonts = dynamic_cast<LabelFontsDialogModel*>(&model)) {
+    TLabelFontsDlg widget(*fonts, parent);
+    return Show(ui, widget, model);
   }
   if (dynamic_cast<PageSetupDialogModel*>(&model) != nullptr && ui.QtPrinter() != nullptr) {
     QPageSetupDialog widget(ui.QtPrinter(), parent);
