@@ -304,6 +304,8 @@ TEST(CommandGuardTest, MenuIsDisabledDuringACommandAndRestoredAfterAnError) {
     desktop.app.State().pieces.zips.push_back(12345);
     StrToInt("7O");
   });
+  // Every item has its command now; one switched off stands for an item that is off.
+  window.Item(QStringLiteral("MailType1"))->setEnabled(false);
   window.Item(QStringLiteral("Reprint"))->trigger();
   EXPECT_EQ(enabledDuring, std::vector<QString>{});
   EXPECT_FALSE(menuBarEnabledDuring);
@@ -314,7 +316,7 @@ TEST(CommandGuardTest, MenuIsDisabledDuringACommandAndRestoredAfterAnError) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(desktop.app.State().pieces.zips, std::vector<int>{0});
   EXPECT_TRUE(window.menuBar()->isEnabled());
-  // Each item is back as it was: the attached one on, the unbuilt ones still off.
+  // Each item is back as it was: the attached one on, the one that was off still off.
   EXPECT_TRUE(window.Item(QStringLiteral("Reprint"))->isEnabled());
   EXPECT_TRUE(window.Item(QStringLiteral("About1"))->isEnabled());
   EXPECT_FALSE(window.Item(QStringLiteral("MailType1"))->isEnabled());
