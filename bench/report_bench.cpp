@@ -19,8 +19,8 @@ class NullCanvas : public Canvas {
   int Width() const override { return 2550; }
   int Height() const override { return 3300; }
   int Resolution() const override { return 300; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
-  const FontSpec& Font() const override { return font_; }
+  void SetFont(const FontDesc& font) override { font_ = font; }
+  const FontDesc& Font() const override { return font_; }
   int TextWidth(const std::string& text) override {
     return static_cast<int>(text.size()) * static_cast<int>(Round(font_.sizePt * 300 / 72.0) / 2);
   }
@@ -50,7 +50,7 @@ class NullCanvas : public Canvas {
   long long calls = 0;
 
  private:
-  FontSpec font_;
+  FontDesc font_;
   Point pen_;
 };
 

@@ -17,13 +17,13 @@ void PrintRunReport(AppState& state, Ui& ui, bool sortReport) {
 namespace {
 
 void RunLists(AppState& state, Ui& ui, bool verify, bool severalLists) {
-  RunSpec spec;
-  spec.verify = verify;
-  spec.severalLists = severalLists;
-  spec.report = [&](bool sortReport) { PrintRunReport(state, ui, sortReport); };
+  RunPlan plan;
+  plan.verify = verify;
+  plan.severalLists = severalLists;
+  plan.report = [&](bool sortReport) { PrintRunReport(state, ui, sortReport); };
   // Whatever way the run ends (an exception included), the tables go back to idle: here on the
   // normal way, and in RunCommand on every other one.
-  SortLists(state, ui, spec);
+  SortLists(state, ui, plan);
   ResetSortTables(state, ui);
 }
 
@@ -33,6 +33,5 @@ void SortOneFileClick(AppState& state, Ui& ui) { RunLists(state, ui, false, fals
 void SortSeveralListsClick(AppState& state, Ui& ui) { RunLists(state, ui, false, true); }
 void VerifyWOSortingClick(AppState& state, Ui& ui) { RunLists(state, ui, true, false); }
 void VerifySeveralListsClick(AppState& state, Ui& ui) { RunLists(state, ui, true, true); }
-
 
 }  // namespace corvant

@@ -40,11 +40,11 @@ void ClearRunState(AppState& state, Ui& ui) {
 }
 
 // Loads the lists of the run; false when the user dropped them in "Load Another File?".
-bool LoadLists(AppState& state, Ui& ui, const RunSpec& spec) {
+bool LoadLists(AppState& state, Ui& ui, const RunPlan& plan) {
   PieceStore& pieces = state.pieces;
   ListInput in{state.tables, state.settings, pieces, ui};
-  const char* mode = spec.verify ? "verify" : "sort";
-  if (!spec.severalLists) {
+  const char* mode = plan.verify ? "verify" : "sort";
+  if (!plan.severalLists) {
     pieces.currentListNumber = 1;
     LoadMailingList(in, mode);
     return true;
@@ -56,7 +56,7 @@ bool LoadLists(AppState& state, Ui& ui, const RunSpec& spec) {
     LoadMailingList(in, mode);
     if (pieces.currentListNumber >= kMaxLists) return true;
     LoadAnotherDialogModel dialog(pieces.currentListNumber,
-                                  spec.verify ? "Start Verifying" : "Start Sorting");
+                                  plan.verify ? "Start Verifying" : "Start Sorting");
     if (!ui.RunDialog(dialog)) {
       pieces.piecesRead = 0;
       return false;
@@ -67,13 +67,13 @@ bool LoadLists(AppState& state, Ui& ui, const RunSpec& spec) {
 
 }  // namespace
 
-SortOutcome SortLists(AppState& state, Ui& ui, const RunSpec& spec) {
+SortOutcome SortLists(AppState& state, Ui& ui, const RunPlan& plan) {
   ClearRunState(state, ui);
   PieceStore& pieces = state.pieces;
-  if (!LoadLists(state, ui, spec) || pieces.piecesRead <= 0) return SortOutcome::NothingLoaded;
+  if (!LoadLists(state, ui, plan) || pieces.piecesRead <= 0) return SortOutcome::NothingLoaded;
 
-  if (spec.verify) {
-    if (spec.report) spec.report(false);
+  if (plan.verify) {
+    if (plan.report) plan.report(false);
     return SortOutcome::Verified;
   }
 
@@ -96,7 +96,7 @@ SortOutcome SortLists(AppState& state, Ui& ui, const RunSpec& spec) {
     ui.SetBusyCursor(false);
     ui.Message(MsgKind::Warning, ResultNotSavedMessage(e.Path(), e.what()), MsgButtons::Ok);
   }
-  if (spec.report) spec.report(true);
+  if (plan.report) plan.report(true);
   WriteSortKeyFile(ctx, state.programDir);
   return SortOutcome::Sorted;
 }

@@ -20,7 +20,7 @@ std::string ResultNotSavedMessage(const std::string& path, const std::string& re
 bool MailingTooSmall(const PieceStore& pieces, const Settings& settings);
 
 // What one run command does with the lists it reads.
-struct RunSpec {
+struct RunPlan {
   bool verify = false;        // read and check only: no question, no presort, no key files
   bool severalLists = false;  // "Load Another File?" after each list, up to 50 lists
   // Prints the report (true: the sort report after the presort; false: the verification
@@ -42,6 +42,6 @@ enum class SortOutcome {
 // the settings the sort needs, sorts, saves the result, prints the report and writes the sort
 // key files; for a verification prints the report. Run it inside RunCommand, which resets the
 // run afterwards whatever happened and turns a conversion or file error into its message.
-SortOutcome SortLists(AppState& state, Ui& ui, const RunSpec& spec);
+SortOutcome SortLists(AppState& state, Ui& ui, const RunPlan& plan);
 
 }  // namespace corvant

@@ -47,7 +47,7 @@ struct CommandContext {
 };
 
 // One option of a command: a switch when valueName is empty.
-struct OptionSpec {
+struct OptionDef {
   const char* name;  // long name, given as --name
   const char* valueName;
   const char* description;
@@ -57,7 +57,7 @@ struct OptionSpec {
 struct Command {
   const char* name;
   const char* description;  // one line, shown in the help
-  std::vector<OptionSpec> options;
+  std::vector<OptionDef> options;
   const char* arguments;      // what follows the options in the usage line ("" for nothing)
   const char* argumentsHelp;  // what they are ("" for nothing)
   int (*run)(const CommandContext&);

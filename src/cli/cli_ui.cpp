@@ -18,8 +18,8 @@ class NullCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   int Resolution() const override { return 96; }
-  void SetFont(const FontSpec& font) override { font_ = font; }
-  const FontSpec& Font() const override { return font_; }
+  void SetFont(const FontDesc& font) override { font_ = font; }
+  const FontDesc& Font() const override { return font_; }
   int TextWidth(const std::string&) override { return 0; }
   int TextHeight(const std::string&) override { return 0; }
   void TextOut(int, int, const std::string&) override {}
@@ -38,7 +38,7 @@ class NullCanvas : public Canvas {
 
  private:
   int width_, height_;
-  FontSpec font_;
+  FontDesc font_;
   Point pen_;
 };
 

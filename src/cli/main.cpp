@@ -233,7 +233,7 @@ std::string GlobalHelp() {
 std::string CommandHelp(const Command& command) {
   std::string usage = std::string(kProgram) + " [--dir DIR] " + command.name;
   bool optional = false;
-  for (const OptionSpec& o : command.options) {
+  for (const OptionDef& o : command.options) {
     if (o.required) {
       usage += std::string(" --") + o.name + " " + o.valueName;
     } else {
@@ -247,7 +247,7 @@ std::string CommandHelp(const Command& command) {
   description[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(description[0])));
   out += description + ".\n\nOptions:\n";
   std::vector<std::pair<std::string, std::string>> rows;
-  for (const OptionSpec& o : command.options) {
+  for (const OptionDef& o : command.options) {
     std::string left = std::string("--") + o.name;
     if (*o.valueName != '\0') left += std::string(" ") + o.valueName;
     rows.emplace_back(left, o.description);
@@ -270,7 +270,7 @@ int RunCommandLine(const Command& command, const QStringList& arguments, std::st
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(HelpOption());
-  for (const OptionSpec& o : command.options) {
+  for (const OptionDef& o : command.options) {
     parser.addOption(QCommandLineOption(ToQt(o.name), ToQt(o.description), ToQt(o.valueName)));
   }
   // The parser takes the first argument for the program's name.
@@ -281,7 +281,7 @@ int RunCommandLine(const Command& command, const QStringList& arguments, std::st
   }
   CommandContext ctx;
   ctx.programDir = std::move(programDir);
-  for (const OptionSpec& o : command.options) {
+  for (const OptionDef& o : command.options) {
     if (!parser.isSet(ToQt(o.name))) {
       if (o.required) {
         return UsageFailure(&command,

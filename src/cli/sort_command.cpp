@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/command_frame.h"
-#include "app/load_tables.h"
 #include "app/commands.h"
+#include "app/load_tables.h"
 #include "app/sort_lists.h"
 #include "cli/cli.h"
 #include "cli/cli_ui.h"
@@ -97,8 +97,7 @@ CliUi::FieldOptions FieldOptionsOf(const CommandContext& ctx, bool sort) {
 // --report FILE.pdf: the report of the run printed to that PDF (with --pages as its range).
 class ReportOption {
  public:
-  ReportOption(const CommandContext& ctx, CliUi& ui, AppState& state)
-      : file_(ctx.Value("report")) {
+  ReportOption(const CommandContext& ctx, CliUi& ui, AppState& state) : file_(ctx.Value("report")) {
     if (ctx.Has("pages") && !ctx.Has("report")) throw UsageError("--pages needs --report");
     if (ctx.Has("report") && file_.empty()) throw UsageError("--report needs a file name");
     if (file_.empty()) return;
@@ -108,9 +107,9 @@ class ReportOption {
     ui.SetPrinter(printer_.get());
   }
   // Puts the report step into the run, when a report was asked for.
-  void AddTo(RunSpec& spec, AppState& state, Ui& ui) const {
+  void AddTo(RunPlan& plan, AppState& state, Ui& ui) const {
     if (file_.empty()) return;
-    spec.report = [&state, &ui](bool sortReport) { PrintRunReport(state, ui, sortReport); };
+    plan.report = [&state, &ui](bool sortReport) { PrintRunReport(state, ui, sortReport); };
   }
   const std::string& File() const { return file_; }
 
@@ -132,10 +131,10 @@ int SortCommand(const CommandContext& ctx) {
   SortOutcome outcome = SortOutcome::NothingLoaded;
   SortSummary summary;
   RunCommand(state, ui, [&] {
-    RunSpec spec;
-    spec.severalLists = true;  // lists 1, 2, ... as given
-    report.AddTo(spec, state, ui);
-    outcome = SortLists(state, ui, spec);
+    RunPlan plan;
+    plan.severalLists = true;  // lists 1, 2, ... as given
+    report.AddTo(plan, state, ui);
+    outcome = SortLists(state, ui, plan);
     // The run is reset when the command ends: what the summary tells is taken now.
     if (outcome == SortOutcome::Sorted) summary = Summarize(state);
     summary.printout = report.File();
@@ -156,11 +155,11 @@ int VerifyCommand(const CommandContext& ctx) {
   int read = 0;
   int rejected = 0;
   RunCommand(state, ui, [&] {
-    RunSpec spec;
-    spec.verify = true;
-    spec.severalLists = true;
-    report.AddTo(spec, state, ui);
-    outcome = SortLists(state, ui, spec);
+    RunPlan plan;
+    plan.verify = true;
+    plan.severalLists = true;
+    report.AddTo(plan, state, ui);
+    outcome = SortLists(state, ui, plan);
     read = state.pieces.piecesRead;
     rejected = state.pieces.piecesRejected;
   });

@@ -27,13 +27,13 @@ inline constexpr Rgb kPink{255, 180, 180};
 
 enum class BrushStyle { Solid, Clear, BDiagonal };
 
-struct FontSpec {
+struct FontDesc {
   std::string name = "Arial";
   int sizePt = 12;
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontDesc&) const = default;
 };
 
 // A drawing surface in device pixels: paper, a PDF page, a picture on the screen or a test log.
@@ -48,8 +48,8 @@ class Canvas {
   // Pixels per inch of the surface (the printer's resolution; 96 for a screen picture).
   virtual int Resolution() const = 0;
 
-  virtual void SetFont(const FontSpec& font) = 0;
-  virtual const FontSpec& Font() const = 0;
+  virtual void SetFont(const FontDesc& font) = 0;
+  virtual const FontDesc& Font() const = 0;
   virtual int TextWidth(const std::string& text) = 0;
   virtual int TextHeight(const std::string& text) = 0;
   // Draws text with its top left corner at (x, y); the pen moves to the text's end.

@@ -89,7 +89,7 @@ std::string OriginLine(const LabelSources& src) {
 }
 
 void UseLabelFont(Canvas& canvas, const LabelSources& src, int sizeLine) {
-  canvas.SetFont(FontSpec{SettingText(src.settings.fonts, fonts::kFontName),
+  canvas.SetFont(FontDesc{SettingText(src.settings.fonts, fonts::kFontName),
                           LabelFontSize(src.settings, sizeLine)});
 }
 
@@ -252,7 +252,7 @@ void DrawReceptacleLabel(PrintJob& job, const LabelSources& src, int k, int plac
     TextRightAligned(canvas, X(233.28), Y(9), t.codeText);
     if (!t.thirdLine.empty()) TextRightAligned(canvas, X(233.28), Y(27), t.thirdLine);
   }
-  canvas.SetFont(FontSpec{"Arial", 10});
+  canvas.SetFont(FontDesc{"Arial", 10});
   canvas.MoveTo(x0, Y(sacks ? 9 : 63));
 }
 
@@ -264,7 +264,7 @@ void PrintLabels(PrintJob& job, const LabelSources& src) {
   job.Run(kind, [&] {
     Canvas& canvas = job.GetCanvas();
     job.PageHeader("sacks");
-    FontSpec font = canvas.Font();
+    FontDesc font = canvas.Font();
     font.sizePt = 10;
     canvas.SetFont(font);
     canvas.TextOut(job.Pt(54), job.Pt(72),
@@ -278,8 +278,7 @@ void PrintLabels(PrintJob& job, const LabelSources& src) {
     canvas.MoveTo(job.Pt(54), job.Pt(126));
     int place = 1;
     const int rowHeight = job.Pt(sacks ? 90 : 162);
-    const int fullTray =
-        sacks ? 0 : FullTrayThreshold(src.settings);
+    const int fullTray = sacks ? 0 : FullTrayThreshold(src.settings);
     for (int k = 1; k < sort.nextOutput && !job.Stopped(); ++k) {
       const int count = sort.outputs.at(static_cast<std::size_t>(k)).count;
       for (int n = 0; n < count && !job.Stopped();) {

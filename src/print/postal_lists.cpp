@@ -33,7 +33,7 @@ void PrintPostalList(PrintJob& job, const PostalTables& tables, int kind) {
     Canvas& canvas = job.GetCanvas();
     job.AnnounceFirstPage();
     const int right = job.PageWidth() - job.Pt(36);  // A: the right margin
-    FontSpec font{"Arial", 12, true};
+    FontDesc font{"Arial", 12, true};
     canvas.SetFont(font);
     const std::string heading = title + " - " + job.Today();
     canvas.TextOut((job.PageWidth() - canvas.TextWidth(heading)) / 2, job.Pt(36), heading);

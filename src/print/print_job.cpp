@@ -33,8 +33,8 @@ class PrintJob::PageCanvas : public Canvas {
   int Width() const override { return Target().Width(); }
   int Height() const override { return Target().Height(); }
   int Resolution() const override { return Target().Resolution(); }
-  void SetFont(const FontSpec& font) override { Target().SetFont(font); }
-  const FontSpec& Font() const override { return Target().Font(); }
+  void SetFont(const FontDesc& font) override { Target().SetFont(font); }
+  const FontDesc& Font() const override { return Target().Font(); }
   int TextWidth(const std::string& text) override { return Target().TextWidth(text); }
   int TextHeight(const std::string& text) override { return Target().TextHeight(text); }
   void TextOut(int x, int y, const std::string& text) override {
@@ -122,7 +122,7 @@ bool PrintJob::Run(const PrintJobKind& kind, const std::function<void()>& conten
         printer_.BeginDoc();
         inDocument = true;
         Canvas& canvas = printer_.GetCanvas();
-        canvas.SetFont(FontSpec{"Arial", 12});
+        canvas.SetFont(FontDesc{"Arial", 12});
         ptScale_ = static_cast<float>(printer_.Resolution()) / 72.0f;
         pageNumber_ = kind.startPageNumber;
         printOn_ = dialog_.fromPage < 2;
@@ -163,7 +163,7 @@ void PrintJob::PageHeader(const std::string& kind) {
   if (dialog_.fromPage <= pageNumber_) printOn_ = true;
   canvas.MoveTo(0, Pt(36));
   // The header is italic and the body goes on in the regular style, whatever came before.
-  FontSpec font = canvas.Font();
+  FontDesc font = canvas.Font();
   const int size = font.sizePt;
   font.bold = false;
   font.italic = true;

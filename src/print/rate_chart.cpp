@@ -4,13 +4,13 @@ namespace corvant {
 
 namespace {
 
-struct ChartSpec {
+struct ChartDef {
   const char* title;
   int kind;
   int columns;
 };
 
-constexpr ChartSpec kCharts[] = {
+constexpr ChartDef kCharts[] = {
     {"Standard Mail Regular Letter-Size Per Piece Rates:", kPerPieceChart, 5},
     {"Standard Mail Regular Nonletter-Size Per Piece Rates:", kPerPieceChart, 4},
     {"Standard Mail Regular Piece/Pound Rates:", kPiecePoundChart, 4},
@@ -20,7 +20,7 @@ constexpr ChartSpec kCharts[] = {
 };
 
 void UseFont(Canvas& canvas, int size, bool bold, bool underline = false) {
-  FontSpec font = canvas.Font();
+  FontDesc font = canvas.Font();
   font.sizePt = size;
   font.bold = bold;
   font.italic = false;
@@ -85,7 +85,7 @@ void PrintRateCharts(PrintJob& job, const SettingsList& rates) {
     canvas.TextOut((job.PageWidth() - canvas.TextWidth(title)) / 2, job.Pt(54), title);
     canvas.MoveTo(0, job.Pt(74));
     int line = 1;
-    for (const ChartSpec& chart : kCharts) {
+    for (const ChartDef& chart : kCharts) {
       line = PrintRateChart(job, rates, chart.title, chart.kind, chart.columns, line);
     }
   });

@@ -18,12 +18,12 @@ void RightAligned(Canvas& canvas, int right, int y, const std::string& text) {
 
 void PrintRejectedZips(PrintJob& job, const ReportSources& src) {
   Canvas& canvas = job.GetCanvas();
-  canvas.SetFont(FontSpec{"Arial", 12, true});
+  canvas.SetFont(FontDesc{"Arial", 12, true});
   if (!job.MakeRoom(canvas.PenPos().y, job.Pt(90), "sort")) return;
   int y = canvas.PenPos().y + job.Pt(12);
   canvas.TextOut(job.Pt(36), y, "Rejected and Questionable Zip Codes:");
   y += job.Pt(28);
-  canvas.SetFont(FontSpec{"Arial", 12});
+  canvas.SetFont(FontDesc{"Arial", 12});
   canvas.TextOut(job.Pt(63), y, "Zip Code");
   canvas.TextOut(job.Pt(135), y, "List#");
   canvas.TextOut(job.Pt(171), y, "Record#");

@@ -44,7 +44,7 @@ class InstructionsWalk {
   }
 
   void Run() {
-    FontSpec font{"Arial", 12, true};
+    FontDesc font{"Arial", 12, true};
     canvas_.SetFont(font);
     y_ = canvas_.PenPos().y;
     canvas_.TextOut(job_.Pt(36), y_, SectionHeading(src_.sort.mailCode));
@@ -90,7 +90,7 @@ class InstructionsWalk {
     if (row.count > 1) text += "s";
     const int x = job_.Pt(72) + ((job_.PageWidth() - job_.Pt(72)) / 4) * (zipColumn_ - 1);
     if (canvas_.Font().sizePt != 12) {
-      FontSpec font = canvas_.Font();
+      FontDesc font = canvas_.Font();
       font.sizePt = 12;
       canvas_.SetFont(font);
     }

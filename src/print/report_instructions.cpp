@@ -19,7 +19,7 @@ std::string LastWord(const std::string& line) {
   return blank == std::string::npos ? line : line.substr(blank + 1);
 }
 
-void SetSize(Canvas& canvas, int size) { canvas.SetFont(FontSpec{"Arial", size}); }
+void SetSize(Canvas& canvas, int size) { canvas.SetFont(FontDesc{"Arial", size}); }
 
 // Room a receptacle block needs below the test point: its last line stands 178 pt (tray) or
 // 109 pt (sack) down, and that line's text needs its own height too.

@@ -43,7 +43,7 @@ class SummaryPage {
 
  private:
   void Font(int size, bool bold = false, bool italic = false) {
-    c_.SetFont(FontSpec{"Arial", size, bold, italic});
+    c_.SetFont(FontDesc{"Arial", size, bold, italic});
   }
   void Text(double xPt, int y, const std::string& text) { c_.TextOut(job_.Pt(xPt), y, text); }
   int Pt(double points) const { return job_.Pt(points); }

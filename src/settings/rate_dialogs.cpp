@@ -8,7 +8,7 @@ namespace corvant {
 
 namespace {
 
-constexpr RateDialogSpec kDialogs[6] = {
+constexpr RateDialogForm kDialogs[6] = {
     {1, "TrateDlog1", "Standard Mail Regular Letter-Size Per Piece Rates", true, false, 1, 15},
     {2, "TrateDlog2", "Standard Mail Regular Nonletter-Size Per Piece Rates", false, false, 16, 27},
     {3, "TrateDlog3", "Standard Mail Regular Piece/Pound Rates", false, true, 28, 43},
@@ -20,20 +20,20 @@ constexpr RateDialogSpec kDialogs[6] = {
 
 }  // namespace
 
-const RateDialogSpec& RateDialog(int n) {
+const RateDialogForm& RateDialog(int n) {
   if (n < 1 || n > 6) throw std::out_of_range("rate dialog");
   return kDialogs[n - 1];
 }
 
-int RateDialogColumns(const RateDialogSpec& dialog) { return dialog.letters ? 5 : 4; }
+int RateDialogColumns(const RateDialogForm& dialog) { return dialog.letters ? 5 : 4; }
 
-int RateDialogRows(const RateDialogSpec& dialog) { return dialog.piecePound ? 4 : 3; }
+int RateDialogRows(const RateDialogForm& dialog) { return dialog.piecePound ? 4 : 3; }
 
-int RateBoxLine(const RateDialogSpec& dialog, int row, int column) {
+int RateBoxLine(const RateDialogForm& dialog, int row, int column) {
   return dialog.firstLine + row * RateDialogColumns(dialog) + column;
 }
 
-std::vector<int> RateDialogLines(const RateDialogSpec& dialog) {
+std::vector<int> RateDialogLines(const RateDialogForm& dialog) {
   std::vector<int> lines;
   for (int row = 0; row < RateDialogRows(dialog); ++row) {
     for (int column = 0; column < RateDialogColumns(dialog); ++column) {
@@ -43,26 +43,26 @@ std::vector<int> RateDialogLines(const RateDialogSpec& dialog) {
   return lines;
 }
 
-std::string RateBoxName(const RateDialogSpec& dialog, int index) {
+std::string RateBoxName(const RateDialogForm& dialog, int index) {
   return "Edit" + IntToStr(dialog.firstLine + index);
 }
 
-std::vector<std::string> RateColumnHeadings(const RateDialogSpec& dialog) {
+std::vector<std::string> RateColumnHeadings(const RateDialogForm& dialog) {
   if (dialog.letters) return {"Basic", "3/5", "Basic", "3-dg", "5-dg"};
   return {"Basic", "3/5", "Basic", "3/5"};
 }
 
 RateDialogModel::RateDialogModel(int dialog, TextList& rates)
-    : spec_(RateDialog(dialog)), rates_(rates) {
-  for (int line : RateDialogLines(spec_)) {
+    : form_(RateDialog(dialog)), rates_(rates) {
+  for (int line : RateDialogLines(form_)) {
     boxes_.push_back(line < rates_.Count() ? rates_[line] : std::string());
   }
 }
 
 bool RateDialogModel::Accept() {
   // A short rate file grows to hold every line it is given.
-  while (rates_.Count() <= spec_.lastLine) rates_.Add("");
-  const std::vector<int> lines = RateDialogLines(spec_);
+  while (rates_.Count() <= form_.lastLine) rates_.Add("");
+  const std::vector<int> lines = RateDialogLines(form_);
   for (std::size_t i = 0; i < lines.size(); ++i) rates_[lines[i]] = boxes_[i];
   return true;
 }

@@ -11,7 +11,7 @@ namespace corvant {
 
 // One of the six rate dialogs: a grid of boxes, each bound to one line of the rate list by its
 // place in the grid.
-struct RateDialogSpec {
+struct RateDialogForm {
   int number;           // 1 to 6
   const char* form;     // TrateDlog1 ... TrateDlog6
   const char* heading;  // the text above the grid
@@ -22,18 +22,18 @@ struct RateDialogSpec {
 };
 
 // Dialog n (1 to 6).
-const RateDialogSpec& RateDialog(int n);
+const RateDialogForm& RateDialog(int n);
 // Columns and rows of the grid (rows include the "Per Piece" row).
-int RateDialogColumns(const RateDialogSpec& dialog);
-int RateDialogRows(const RateDialogSpec& dialog);
+int RateDialogColumns(const RateDialogForm& dialog);
+int RateDialogRows(const RateDialogForm& dialog);
 // The rate line of the box in that row and column.
-int RateBoxLine(const RateDialogSpec& dialog, int row, int column);
+int RateBoxLine(const RateDialogForm& dialog, int row, int column);
 // The boxes' lines in grid order, row by row.
-std::vector<int> RateDialogLines(const RateDialogSpec& dialog);
+std::vector<int> RateDialogLines(const RateDialogForm& dialog);
 // The objectName of the box in grid order: Edit followed by its line.
-std::string RateBoxName(const RateDialogSpec& dialog, int index);
+std::string RateBoxName(const RateDialogForm& dialog, int index);
 // Sub-headings of the columns: "Basic", "3/5", and for letters "3-dg", "5-dg".
-std::vector<std::string> RateColumnHeadings(const RateDialogSpec& dialog);
+std::vector<std::string> RateColumnHeadings(const RateDialogForm& dialog);
 
 inline constexpr int kRatesHelpTopic = 30;
 
@@ -44,12 +44,12 @@ class RateDialogModel : public DialogModel {
  public:
   RateDialogModel(int dialog, TextList& rates);
 
-  std::string FormName() const override { return spec_.form; }
+  std::string FormName() const override { return form_.form; }
   int HelpTopic() const override { return kRatesHelpTopic; }
   bool Accept() override;
 
-  const RateDialogSpec& Spec() const { return spec_; }
-  int Number() const { return spec_.number; }
+  const RateDialogForm& Form() const { return form_; }
+  int Number() const { return form_.number; }
   int BoxCount() const { return static_cast<int>(boxes_.size()); }
   const std::string& Box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
   void SetBox(int index, std::string text) {
@@ -58,7 +58,7 @@ class RateDialogModel : public DialogModel {
   const std::vector<std::string>& Boxes() const { return boxes_; }
 
  private:
-  const RateDialogSpec& spec_;
+  const RateDialogForm& form_;
   TextList& rates_;
   std::vector<std::string> boxes_;
 };

@@ -82,19 +82,17 @@ struct SortListsFixture : ::testing::Test {
   }
 
   bool Written(const std::string& name) const { return FileExists(JoinPath(dir, name)); }
-  std::string SavedLine(int n) const {
-    return TextList::ReadFile(JoinPath(dir, "CVPrint"))[n];
-  }
+  std::string SavedLine(int n) const { return TextList::ReadFile(JoinPath(dir, "CVPrint"))[n]; }
 
-  RunSpec Several(bool verify = false) {
-    RunSpec spec;
-    spec.verify = verify;
-    spec.severalLists = true;
-    spec.report = [this](bool sortReport) {
+  RunPlan Several(bool verify = false) {
+    RunPlan plan;
+    plan.verify = verify;
+    plan.severalLists = true;
+    plan.report = [this](bool sortReport) {
       reports.push_back(sortReport);
       reportSawResultWithoutKeyFiles = Written("CVPrint") && !Written("CVSort1.txt");
     };
-    return spec;
+    return plan;
   }
 
   struct Shown {

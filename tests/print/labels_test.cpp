@@ -286,7 +286,7 @@ TEST(LabelLayoutTest, TrayLabelAtItsOffsets) {
   EXPECT_EQ(f.Lines("Polygon").size(), 4u);
   EXPECT_EQ(f.Lines("Polygon").front(), "Polygon 438,204 450,181 462,181 450,204");
   EXPECT_EQ(f.Lines("FillRect").front(), "FillRect 321,152 322,204");
-  EXPECT_EQ(c.Font(), (FontSpec{"Arial", 10}));
+  EXPECT_EQ(c.Font(), (FontDesc{"Arial", 10}));
   EXPECT_EQ(c.PenPos(), (Point{306, 163}));
 }
 
@@ -458,7 +458,7 @@ TEST(PrintLabelsTest, SettingsOutOfRangeStopTheJobNamingTheLine) {
     const char* text;
     MailCode mailCode;
   } cases[] = {
-      {true, 2, "2147483647", MailCode::kRnal}, {true, 3, "0", MailCode::kRnal},
+      {true, 2, "2147483647", MailCode::kRnal},  {true, 3, "0", MailCode::kRnal},
       {true, 4, "-2147483648", MailCode::kRnal}, {true, 5, "145", MailCode::kRnaf},
       {true, 6, "99999999999", MailCode::kRnaf}, {false, 6, "1500000000", MailCode::kRnal},
       {false, 7, "1500000000", MailCode::kRnal},

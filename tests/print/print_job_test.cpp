@@ -169,9 +169,9 @@ TEST(PrintJobTest, DialogOffersTheFullRangeAndOneCopyAfterEveryJob) {
 
 TEST(PrintJobTest, HeaderIsItalicAndTheBodyGoesOnRegularAfterABoldHeading) {
   PagedJob j;
-  FontSpec after;
+  FontDesc after;
   j.job.Run(PrintJobKind{"Test", 1, true}, [&] {
-    j.job.GetCanvas().SetFont(FontSpec{"Arial", 14, true, false});
+    j.job.GetCanvas().SetFont(FontDesc{"Arial", 14, true, false});
     j.printer.Recording().ClearLog();
     j.job.PageHeader("Test List");
     after = j.job.GetCanvas().Font();
@@ -179,7 +179,7 @@ TEST(PrintJobTest, HeaderIsItalicAndTheBodyGoesOnRegularAfterABoldHeading) {
   const auto fonts = j.printer.Recording().LinesStartingWith("Font ");
   ASSERT_EQ(fonts.size(), 2u);
   EXPECT_EQ(fonts[0], "Font Arial 12 italic");
-  EXPECT_EQ(after, (FontSpec{"Arial", 14}));
+  EXPECT_EQ(after, (FontDesc{"Arial", 14}));
 }
 
 TEST(PrintJobTest, CanvasDropsDrawingOutsideTheRangeButStillMovesThePen) {

@@ -100,15 +100,15 @@ TEST_P(SampleReportTest, EveryPageAsWrittenDown) {
   ui.answerDialogs = PressOk();
 
   RecordingPrinter printer(2550, 3300, 300);
-  RunSpec spec;
-  spec.report = [&](bool sortReport) {
+  RunPlan plan;
+  plan.report = [&](bool sortReport) {
     PrintJob job(ui, printer, state.printDialog);
     job.SetDateSource([&] { return date; });
     EXPECT_TRUE(PrintReport(
         job, ReportSources{state.sort, state.pieces, state.settings, state.tables, state.dataDir},
         sortReport));
   };
-  ASSERT_EQ(SortLists(state, ui, spec), SortOutcome::Sorted);
+  ASSERT_EQ(SortLists(state, ui, plan), SortOutcome::Sorted);
 
   const std::vector<PageTexts> pages = RecordedPages(printer.Recording());
   ASSERT_EQ(pages.size(), expected.pages.size());

@@ -55,7 +55,7 @@ TEST(RateDialogWidgetTest, BoxesBindToTheirLinesAndKeepTheTextAsTyped) {
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     TrateDlog dialog(n);
-    const RateDialogSpec& dialogDef = RateDialog(n);
+    const RateDialogForm& dialogDef = RateDialog(n);
     EXPECT_EQ(dialog.objectName(), QLatin1String(dialogDef.form));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rates"));
     const auto lines = RateDialogLines(dialogDef);

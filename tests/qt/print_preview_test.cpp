@@ -194,7 +194,7 @@ TEST(PrintPreviewTest, TheReprintedReportIsPreviewedWithAllItsPages) {
 TEST(PrintPreviewTest, RecordedPagesReplayTheirDrawingCalls) {
   PageRecordingCanvas recorder;
   recorder.Start(1000, 1000, 300);
-  recorder.SetFont(FontSpec{"Arial", 20, true});
+  recorder.SetFont(FontDesc{"Arial", 20, true});
   recorder.SetPenWidth(3);
   recorder.TextOut(10, 20, "one");
   EXPECT_GT(recorder.TextWidth("one"), 0);

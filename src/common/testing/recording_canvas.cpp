@@ -23,7 +23,7 @@ int RecordingCanvas::FontPixelHeight() const {
   return static_cast<int>(Round(font_.sizePt * resolution_ / 72.0));
 }
 
-void RecordingCanvas::SetFont(const FontSpec& font) {
+void RecordingCanvas::SetFont(const FontDesc& font) {
   font_ = font;
   log_.push_back("Font " + font.name + " " + std::to_string(font.sizePt) +
                  (font.bold ? " bold" : "") + (font.italic ? " italic" : "") +
@@ -60,7 +60,7 @@ void RecordingCanvas::SetPenColor(Rgb color) { log_.push_back("PenColor " + Colo
 void RecordingCanvas::SetBrushColor(Rgb color) { log_.push_back("BrushColor " + Color(color)); }
 
 void RecordingCanvas::SetBrushStyle(BrushStyle style) {
-  const char* name = style == BrushStyle::Solid ? "solid"
+  const char* name = style == BrushStyle::Solid   ? "solid"
                      : style == BrushStyle::Clear ? "clear"
                                                   : "bdiagonal";
   log_.push_back(std::string("BrushStyle ") + name);

@@ -27,8 +27,8 @@ class RecordingCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   int Resolution() const override { return resolution_; }
-  void SetFont(const FontSpec& font) override;
-  const FontSpec& Font() const override { return font_; }
+  void SetFont(const FontDesc& font) override;
+  const FontDesc& Font() const override { return font_; }
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
   void TextOut(int x, int y, const std::string& text) override;
@@ -48,7 +48,7 @@ class RecordingCanvas : public Canvas {
  private:
   int FontPixelHeight() const;
   int width_, height_, resolution_;
-  FontSpec font_;
+  FontDesc font_;
   Point pen_;
   std::vector<std::string> log_;
 };

@@ -4,21 +4,21 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 
 namespace corvant {
 
 namespace {
 
-struct MenuSpec {
+struct MenuDef {
   const char* name;
   const char* caption;
-  std::vector<MenuItemSpec> items;
+  std::vector<MenuItemDef> items;
 };
 
 const char* const kListCaptions[] = {
@@ -33,8 +33,8 @@ const char* const kPrintNames[] = {"Pnt3DigitSacks",    "PntSCFSacks",        "P
                                    "PntStateLocations", "PntStateExceptions", "PntBMCASFEntry",
                                    "PntNonBMCASFEntry"};
 
-const std::vector<MenuSpec>& Menus() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuDef>& Menus() {
+  static const std::vector<MenuDef> menus = {
       {"FileMenu",
        "&File",
        {{"PageSetup", "Page Setup", ""},
@@ -107,7 +107,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::BuildMenu() {
-  auto addItem = [this](QMenu* menu, const MenuItemSpec& def) {
+  auto addItem = [this](QMenu* menu, const MenuItemDef& def) {
     if (QLatin1String(def.caption) == QLatin1String("-")) {
       menu->addSeparator();
       return;
@@ -117,10 +117,10 @@ void TMainWindow::BuildMenu() {
     if (*def.shortcut != '\0') action->setShortcut(QKeySequence(QLatin1String(def.shortcut)));
     action->setEnabled(false);
   };
-  for (const MenuSpec& def : Menus()) {
+  for (const MenuDef& def : Menus()) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
     menu->setObjectName(QLatin1String(def.name));
-    for (const MenuItemSpec& item : def.items) addItem(menu, item);
+    for (const MenuItemDef& item : def.items) addItem(menu, item);
     if (QLatin1String(def.name) == QLatin1String("PostalListsMenu")) {
       QMenu* edit = menu->addMenu(QStringLiteral("Edit Postal Lists"));
       edit->setObjectName(QStringLiteral("EditPostalLists"));

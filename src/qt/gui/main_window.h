@@ -12,7 +12,7 @@ class QAction;
 namespace corvant {
 
 // One item of the main window's menu as the program names it.
-struct MenuItemSpec {
+struct MenuItemDef {
   const char* name;      // the item's component name, its objectName
   const char* caption;   // "&" marks the access letter; "-" is a separator
   const char* shortcut;  // "" for none

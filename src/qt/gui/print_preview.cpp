@@ -69,7 +69,7 @@ void PageRecordingCanvas::Record(Call call) {
   pages_.back().push_back(std::move(call));
 }
 
-void PageRecordingCanvas::SetFont(const FontSpec& font) {
+void PageRecordingCanvas::SetFont(const FontDesc& font) {
   font_ = font;
   if (measure_) measure_->SetFont(font);
   Record([font](Canvas& c) { c.SetFont(font); });

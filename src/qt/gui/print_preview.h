@@ -44,8 +44,8 @@ class PageRecordingCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   int Resolution() const override { return resolution_; }
-  void SetFont(const FontSpec& font) override;
-  const FontSpec& Font() const override { return font_; }
+  void SetFont(const FontDesc& font) override;
+  const FontDesc& Font() const override { return font_; }
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
   void TextOut(int x, int y, const std::string& text) override;
@@ -66,7 +66,7 @@ class PageRecordingCanvas : public Canvas {
   void Record(Call call);
 
   int width_ = 0, height_ = 0, resolution_ = 72;
-  FontSpec font_;
+  FontDesc font_;
   Point pen_;
   int penWidth_ = 1;
   Rgb penColor_ = kBlack;
@@ -114,8 +114,8 @@ class PreviewPrinter : public Printer {
 };
 
 // Adds the checkable "Preview Before Printing" item to the menu that holds "Print Tray and Sack
-// Labels", after the print commands that follow it; it shows and changes the user's choice. The desktop Ui's printer is
-// the preview while it is checked.
+// Labels", after the print commands that follow it; it shows and changes the user's choice. The
+// desktop Ui's printer is the preview while it is checked.
 QAction* AttachPreviewChoice(TMainWindow& window);
 
 }  // namespace corvant

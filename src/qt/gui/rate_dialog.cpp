@@ -28,13 +28,13 @@ QLabel* Caption(const QString& text, QWidget* parent, bool bold = false,
 
 }  // namespace
 
-TrateDlog::TrateDlog(int number, QWidget* parent) : QDialog(parent), spec_(RateDialog(number)) {
-  setObjectName(QLatin1String(spec_.form));
+TrateDlog::TrateDlog(int number, QWidget* parent) : QDialog(parent), form_(RateDialog(number)) {
+  setObjectName(QLatin1String(form_.form));
   setWindowTitle(QStringLiteral("Rates"));
   auto* outer = new QVBoxLayout(this);
-  outer->addWidget(Caption(QLatin1String(spec_.heading), this, true));
+  outer->addWidget(Caption(QLatin1String(form_.heading), this, true));
 
-  const int columns = RateDialogColumns(spec_);
+  const int columns = RateDialogColumns(form_);
   const int firstBoxColumn = 2;
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
@@ -43,14 +43,14 @@ TrateDlog::TrateDlog(int number, QWidget* parent) : QDialog(parent), spec_(RateD
                   columns - 2);
   grid->addWidget(
       Caption(QStringLiteral("Entry Disc."), this, true, Qt::AlignLeft | Qt::AlignVCenter), 1, 1);
-  const auto headings = RateColumnHeadings(spec_);
+  const auto headings = RateColumnHeadings(form_);
   for (int c = 0; c < columns; ++c) {
     grid->addWidget(Caption(QLatin1String(headings[static_cast<std::size_t>(c)].c_str()), this), 1,
                     firstBoxColumn + c);
   }
   // Rate row r stands on grid row 2 + r; the piece/pound dialogs start with their "Per Piece" row.
   int gridRow = 2;
-  if (spec_.piecePound) {
+  if (form_.piecePound) {
     grid->addWidget(
         Caption(QStringLiteral("Per Piece"), this, true, Qt::AlignLeft | Qt::AlignVCenter), gridRow,
         0, 1, 2);
@@ -65,12 +65,12 @@ TrateDlog::TrateDlog(int number, QWidget* parent) : QDialog(parent), spec_(RateD
         Caption(QLatin1String(entries[e]), this, false, Qt::AlignLeft | Qt::AlignVCenter),
         gridRow + e, 1);
   }
-  for (int r = 0; r < RateDialogRows(spec_); ++r) {
+  for (int r = 0; r < RateDialogRows(form_); ++r) {
     const int row = 2 + r;
     for (int c = 0; c < columns; ++c) {
       auto* box = new QLineEdit(this);
       box->setObjectName(
-          QString::fromStdString(RateBoxName(spec_, static_cast<int>(boxes_.size()))));
+          QString::fromStdString(RateBoxName(form_, static_cast<int>(boxes_.size()))));
       box->setMaxLength(255);
       box->setFixedWidth(64);
       grid->addWidget(box, row, firstBoxColumn + c);

@@ -24,7 +24,7 @@ class TrateDlog : public QDialog {
   QLineEdit* Box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
 
  private:
-  const RateDialogSpec& spec_;
+  const RateDialogForm& form_;
   std::vector<QLineEdit*> boxes_;
 };
 

@@ -38,12 +38,12 @@ class QtCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   int Resolution() const override { return resolution_; }
-  void SetFont(const FontSpec& font) override {
+  void SetFont(const FontDesc& font) override {
     if (font == font_) return;
     font_ = font;
     metrics_.reset();
   }
-  const FontSpec& Font() const override { return font_; }
+  const FontDesc& Font() const override { return font_; }
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
   void TextOut(int x, int y, const std::string& text) override;
@@ -74,7 +74,7 @@ class QtCanvas : public Canvas {
 
   QPainter* painter_ = nullptr;
   int width_, height_, resolution_;
-  FontSpec font_;
+  FontDesc font_;
   Point pen_;
   int penWidth_ = 1;
   Rgb penColor_ = kBlack;
