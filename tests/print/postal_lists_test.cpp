@@ -7,21 +7,12 @@
 #include <vector>
 
 #include "common/convert.h"
+#include "common/testing/chart.h"
 #include "common/testing/recording_canvas.h"
 #include "common/testing/scripted_ui.h"
 
 namespace corvant {
 namespace {
-
-TextList ChartOf(const std::map<int, int>& values) {
-  TextList chart;
-  chart.Add("");
-  for (int p = 1; p <= 999; ++p) {
-    auto it = values.find(p);
-    chart.Add(IntToStr(it == values.end() ? 0 : it->second));
-  }
-  return chart;
-}
 
 // A letter page at 72 pixels per inch, so a point is a pixel; Arial 10 pt is 5 pixels a
 // character on the recording canvas. The right margin is at 576, the centre column at 288.

@@ -9,6 +9,7 @@
 
 #include "common/convert.h"
 #include "common/file_io.h"
+#include "common/testing/chart.h"
 #include "common/testing/scripted_ui.h"
 #include "common/testing/temp_dir.h"
 #include "tables/table_rules.h"
@@ -106,16 +107,6 @@ TEST(CapitalsAsTyped, TurnsOnlyATo_ZIntoCapitals) {
 }
 
 // ---- the editor and the zip codes dialog ----
-
-TextList ChartOf(const std::map<int, int>& values) {
-  TextList chart;
-  chart.Add("");
-  for (int p = 1; p <= 999; ++p) {
-    auto it = values.find(p);
-    chart.Add(IntToStr(it == values.end() ? 0 : it->second));
-  }
-  return chart;
-}
 
 // Small postal tables in a data directory of their own; every list and chart is written.
 struct EditorFixture : testing::Test {

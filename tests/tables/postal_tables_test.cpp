@@ -7,21 +7,11 @@
 
 #include "common/convert.h"
 #include "common/file_io.h"
+#include "common/testing/chart.h"
 #include "common/testing/temp_dir.h"
 
 namespace corvant {
 namespace {
-
-// A chart of 1000 lines: line 0 empty, the given prefixes set, every other line "0".
-TextList Chart(const std::map<int, int>& values) {
-  TextList chart;
-  chart.Add("");
-  for (int p = 1; p <= 999; ++p) {
-    auto it = values.find(p);
-    chart.Add(IntToStr(it == values.end() ? 0 : it->second));
-  }
-  return chart;
-}
 
 struct PrefixCase {
   const char* name;
@@ -35,11 +25,11 @@ class PrefixListTextTest : public testing::TestWithParam<PrefixCase> {};
 
 TEST_P(PrefixListTextTest, RunsAndUniquePrefixes) {
   const PrefixCase& c = GetParam();
-  PrefixTexts texts = PrefixListText(Chart(c.values), c.label, true);
+  PrefixTexts texts = PrefixListText(ChartOf(c.values), c.label, true);
   EXPECT_EQ(texts.prefixes, c.prefixes);
   EXPECT_EQ(texts.unique, c.unique);
   // Without the flag the second text is not produced.
-  PrefixTexts plain = PrefixListText(Chart(c.values), c.label, false);
+  PrefixTexts plain = PrefixListText(ChartOf(c.values), c.label, false);
   EXPECT_EQ(plain.prefixes, c.prefixes);
   EXPECT_EQ(plain.unique, "");
 }
@@ -100,9 +90,9 @@ TEST(LabelTextTest, OddTextsSplitByTheFirstStars) {
 class LookupTest : public testing::Test {
  protected:
   void SetUp() override {
-    tables.Table(PostalTable::ThreeDigitChart) = Chart({{5, 1}, {870, -2}});
+    tables.Table(PostalTable::ThreeDigitChart) = ChartOf({{5, 1}, {870, -2}});
     tables.Table(PostalTable::ThreeDigitList) = TextList{"", "MID ISLAND NY", "ALBUQUERQUE NM"};
-    tables.Table(PostalTable::StateChart) = Chart({{5, 2}, {870, 1}});
+    tables.Table(PostalTable::StateChart) = ChartOf({{5, 2}, {870, 1}});
     tables.Table(PostalTable::StateList) = TextList{"", "NM", "NY"};
     tables.Table(PostalTable::StateExceptions) = TextList{"", "00544*NM", "87001*TX"};
   }
