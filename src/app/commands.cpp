@@ -19,14 +19,12 @@ void PntLabelsClick(AppState& state, Ui& ui) {
     PrintJob job(ui, ui.GetPrinter(), state.printDialog);
     PrintLabels(job, LabelSources{state.sort, state.settings, state.tables});
   }
-  ResetSortTables(state, ui);
 }
 
 void ReprintClick(AppState& state, Ui& ui) {
   if (LoadSortResult(ui, SortResultMode::Complete, state.programDir, state.pieces, state.sort)) {
     PrintRunReport(state, ui, true);
   }
-  ResetSortTables(state, ui);
 }
 
 void ExitClick(AppState& /*state*/, Ui& ui) { ui.EndProgram(); }
@@ -103,7 +101,8 @@ bool RunMenuCommand(AppState& state, Ui& ui, const MenuCommand& command) {
     command.run(state, ui);
     return true;
   }
-  return RunCommand(state, ui, [&] { command.run(state, ui); }, command.access);
+  return RunCommand(
+      state, ui, [&] { command.run(state, ui); }, command.access);
 }
 
 }  // namespace corvant

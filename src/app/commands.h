@@ -15,14 +15,15 @@ namespace corvant {
 
 // File menu.
 void PageSetupClick(AppState& state, Ui& ui);
-// The labels of the saved sort result on the program's printer, then the run reset.
+// The labels of the saved sort result on the program's printer.
 void PntLabelsClick(AppState& state, Ui& ui);
-// The sort report of the saved sort result on the program's printer, then the run reset.
+// The sort report of the saved sort result on the program's printer.
 void ReprintClick(AppState& state, Ui& ui);
 void ExitClick(AppState& state, Ui& ui);
 // Sort menu (run_commands.cpp): read one list, or up to 50 with "Load Another File?" between
 // them; a sort asks the too-small question, sorts, prints the sort report and writes the sort
-// key files; a verification prints the verification report. Each ends with the run reset.
+// key files; a verification prints the verification report. RunCommand resets the run
+// after each of them.
 void SortOneFileClick(AppState& state, Ui& ui);
 void SortSeveralListsClick(AppState& state, Ui& ui);
 void VerifyWOSortingClick(AppState& state, Ui& ui);

@@ -10,11 +10,6 @@ namespace corvant {
 
 namespace {
 
-bool IsDigits(const std::string& text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string WithoutDigits(const std::string& text) {
   std::string out;
   for (char c : text) {

@@ -21,10 +21,8 @@ void RunLists(AppState& state, Ui& ui, bool verify, bool severalLists) {
   plan.verify = verify;
   plan.severalLists = severalLists;
   plan.report = [&](bool sortReport) { PrintRunReport(state, ui, sortReport); };
-  // Whatever way the run ends (an exception included), the tables go back to idle: here on the
-  // normal way, and in RunCommand on every other one.
+  // RunCommand brings the tables back to idle whatever way the run ends.
   SortLists(state, ui, plan);
-  ResetSortTables(state, ui);
 }
 
 }  // namespace

@@ -69,8 +69,6 @@ CliUi::~CliUi() = default;
 ProgressView& CliUi::Progress() { return *progress_; }
 
 MsgResult CliUi::Message(MsgKind kind, const std::string& text, MsgButtons buttons) {
-  // The field options go into the field dialog before it is activated (RunDialog), so it asks
-  // no help for a zip field the command line has named.
   const char* kindWord = "";
   if (kind == MsgKind::Warning) kindWord = "warning: ";
   if (kind == MsgKind::Information) kindWord = "information: ";
@@ -99,6 +97,8 @@ std::optional<std::string> CliUi::OpenFileName(const FileDialogOptions&) {
 // Sort key files always take their standard names.
 std::optional<std::string> CliUi::SaveFileName(const FileDialogOptions&) { return std::nullopt; }
 
+// The field options go into the field dialog before it is activated, so it asks no help for a
+// zip field the command line has named.
 bool CliUi::RunDialog(DialogModel& model) {
   return RunDialogWithoutPerson(model, [this](DialogModel& m) {
     if (auto* more = dynamic_cast<LoadAnotherDialogModel*>(&m)) {

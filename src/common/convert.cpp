@@ -143,4 +143,12 @@ std::string ZeroPad(long long value, int width) {
   return value < 0 ? "-" + s : s;
 }
 
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 }  // namespace corvant

@@ -37,6 +37,8 @@ std::string UpperCase(std::string_view text);
 void UpperCaseInPlace(std::string& text);
 char UpperChar(char c);
 std::string LowerCase(std::string_view text);
+// At least one character, and only the digits 0 to 9.
+bool IsDigits(std::string_view text);
 char LowerChar(char c);
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 

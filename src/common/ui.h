@@ -115,9 +115,9 @@ class Ui {
   // Closes the program's windows and leaves.
   virtual void EndProgram() {}
 
-  // Runs a dialog without a person: the dialog is activated, preset (the values the caller
-  // already knows, such as field numbers given on a command line) is applied, and OK is pressed
-  // once when the model says OK is the answer of nobody; a refused OK cancels.
+  // Runs a dialog without a person: preset (the values the caller already knows, such as field
+  // numbers given on a command line) is applied, then the dialog is activated, and OK is
+  // pressed once when the model says OK is the answer of nobody; a refused OK cancels.
   static bool RunDialogWithoutPerson(DialogModel& model,
                                      const std::function<void(DialogModel&)>& preset = {});
 };

@@ -72,11 +72,8 @@ class PrintJob {
 
   // The job state, read only.
   int PageNumber() const { return pageNumber_; }
-  bool PrintOn() const { return printOn_; }    // the current page lies in the range
   bool Stopped() const { return stopPrint_; }  // range exhausted or cancelled: lay out no more
   bool Drawing() const { return printOn_ && !stopPrint_; }
-  int FromPage() const { return dialog_.fromPage; }
-  int ToPage() const { return dialog_.toPage; }
   float PtScale() const { return ptScale_; }
   bool SortReport() const { return sortReport_; }
 

@@ -48,7 +48,6 @@ class RateDialogModel : public DialogModel {
   int HelpTopic() const override { return kRatesHelpTopic; }
   bool Accept() override;
 
-  const RateDialogForm& Form() const { return form_; }
   int Number() const { return form_.number; }
   int BoxCount() const { return static_cast<int>(boxes_.size()); }
   const std::string& Box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }

@@ -12,11 +12,6 @@ namespace corvant {
 
 namespace {
 
-bool IsDigits(const std::string& text) {
-  if (text.empty()) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool IsDigitsAndPoints(const std::string& text) {
   if (text.empty()) return false;
   return std::all_of(text.begin(), text.end(),
@@ -240,9 +235,8 @@ std::string MailerDialogModel::SendCaption(int button) const {
 
 bool MailerDialogModel::Accept() {
   // The zip the sort accepts: five digits of an SCF (the caption found one).
-  if (!captions_.scfFound &&
-      ui_.Message(MsgKind::Warning, MailerZipWarning(zip_), MsgButtons::OkCancel) ==
-          MsgResult::Cancel) {
+  if (!captions_.scfFound && ui_.Message(MsgKind::Warning, MailerZipWarning(zip_),
+                                         MsgButtons::OkCancel) == MsgResult::Cancel) {
     return false;
   }
   TextList next = Grown(list_, mailer::kSend);
@@ -310,7 +304,8 @@ bool LabelFontsDialogModel::Accept() {
     const bool digits = IsDigits(size);
     const bool zero = digits && first == std::string::npos;
     numbers = numbers && digits && !zero;
-    if (digits && !zero) inRange = inRange && size.size() - first <= 4 && StrToInt(size) <= kMaxFontSize;
+    if (digits && !zero)
+      inRange = inRange && size.size() - first <= 4 && StrToInt(size) <= kMaxFontSize;
   }
   if (!numbers) {
     ui_.Message(MsgKind::Warning, kFontSizeWarning, MsgButtons::Ok);

@@ -45,11 +45,6 @@ std::string Stripped(const std::string& text) {
   return text.substr(a, b - a);
 }
 
-bool IsDigits(const std::string& text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A prefix of 1 to 999 written in digits, or -1.
 int PrefixValue(const std::string& token) {
   const std::string digits = Stripped(token);

@@ -2,17 +2,11 @@
 
 #include <vector>
 
+#include "common/convert.h"
+
 namespace corvant {
 
 namespace {
-
-bool IsDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 

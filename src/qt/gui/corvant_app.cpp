@@ -47,13 +47,10 @@ CorvantApp::CorvantApp(std::string programDir)
 
 void CorvantApp::SortDroppedList(const std::string& file) {
   if (state_.commandRunning) return;
-  for (const MenuCommand& command : MenuCommands()) {
-    if (std::string_view(command.item) != "SortOneFile") continue;
-    // Sort One List with the file dialog answered by the dropped file.
-    ui_.SetDroppedFile(file);
-    RunMenuCommand(state_, ui_, command);
-    ui_.ClearDroppedFile();
-  }
+  // Sort One List with the file dialog answered by the dropped file.
+  ui_.SetDroppedFile(file);
+  RunMenuCommand(state_, ui_, {"SortOneFile", SortOneFileClick});
+  ui_.ClearDroppedFile();
 }
 
 CorvantApp::~CorvantApp() {

@@ -49,21 +49,21 @@ TloadmoreDlog::TloadmoreDlog(LoadAnotherDialogModel& model, QWidget* parent)
   font.setBold(true);
   setFont(font);
 
-  label1_ = new QLabel(FromProgramText(model_.CountText()), this);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setAlignment(Qt::AlignCenter);
-  label1_->setGeometry(20, 12, 279, 16);
+  auto* label1 = new QLabel(FromProgramText(model_.CountText()), this);
+  label1->setObjectName(QStringLiteral("Label1"));
+  label1->setAlignment(Qt::AlignCenter);
+  label1->setGeometry(20, 12, 279, 16);
 
   auto* label2 = new QLabel(QStringLiteral("Choose what to do next:"), this);
   label2->setObjectName(QStringLiteral("Label2"));
   label2->setGeometry(20, 36, 279, 16);
 
-  startBtn_ = new QPushButton(StartGlyph(), FromProgramText(model_.StartCaption()), this);
-  startBtn_->setObjectName(QStringLiteral("startBtn"));
-  startBtn_->setGeometry(90, 60, 140, 27);
-  startBtn_->setEnabled(model_.StartEnabled());
-  startBtn_->setAutoDefault(false);
-  connect(startBtn_, &QPushButton::clicked, this, [this] {
+  auto* startBtn = new QPushButton(StartGlyph(), FromProgramText(model_.StartCaption()), this);
+  startBtn->setObjectName(QStringLiteral("startBtn"));
+  startBtn->setGeometry(90, 60, 140, 27);
+  startBtn->setEnabled(model_.StartEnabled());
+  startBtn->setAutoDefault(false);
+  connect(startBtn, &QPushButton::clicked, this, [this] {
     if (model_.ChooseStart()) accept();
   });
 
@@ -73,15 +73,15 @@ TloadmoreDlog::TloadmoreDlog(LoadAnotherDialogModel& model, QWidget* parent)
   cancelBtn->setAutoDefault(false);
   connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-  okBtn_ = new QPushButton(QStringLiteral("Load Another"), this);
-  okBtn_->setObjectName(QStringLiteral("OKBtn"));
-  okBtn_->setGeometry(90, 128, 140, 27);
-  okBtn_->setDefault(true);
-  connect(okBtn_, &QPushButton::clicked, this, [this] {
+  auto* okBtn = new QPushButton(QStringLiteral("Load Another"), this);
+  okBtn->setObjectName(QStringLiteral("OKBtn"));
+  okBtn->setGeometry(90, 128, 140, 27);
+  okBtn->setDefault(true);
+  connect(okBtn, &QPushButton::clicked, this, [this] {
     model_.ChooseLoadAnother();
     accept();
   });
-  okBtn_->setFocus(Qt::OtherFocusReason);
+  okBtn->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace corvant

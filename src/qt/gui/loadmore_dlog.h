@@ -2,9 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace corvant {
 
 class LoadAnotherDialogModel;
@@ -20,9 +17,6 @@ class TloadmoreDlog : public QDialog {
 
  private:
   LoadAnotherDialogModel& model_;
-  QLabel* label1_;
-  QPushButton* startBtn_;
-  QPushButton* okBtn_;
 };
 
 }  // namespace corvant

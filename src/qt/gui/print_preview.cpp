@@ -23,15 +23,9 @@ const QString kPreviewKey = QStringLiteral("Printing/PreviewBeforePrinting");
 
 }  // namespace
 
-bool PreviewBeforePrinting() {
-  return QSettings(QStringLiteral("Corvant"), QStringLiteral("Corvant"))
-      .value(kPreviewKey, false)
-      .toBool();
-}
+bool PreviewBeforePrinting() { return UserSettings().value(kPreviewKey, false).toBool(); }
 
-void SetPreviewBeforePrinting(bool preview) {
-  QSettings(QStringLiteral("Corvant"), QStringLiteral("Corvant")).setValue(kPreviewKey, preview);
-}
+void SetPreviewBeforePrinting(bool preview) { UserSettings().setValue(kPreviewKey, preview); }
 
 PageRecordingCanvas::PageRecordingCanvas() = default;
 PageRecordingCanvas::~PageRecordingCanvas() = default;
@@ -170,7 +164,7 @@ void PreviewPrinter::PaintPages(QPrinter& target) const {
   const int copies = std::max(1, target.copyCount());
   target.setCopyCount(1);
   if (!title_.empty()) {
-    target.setDocName(QString::fromLatin1(title_.data(), static_cast<qsizetype>(title_.size())));
+    target.setDocName(FromProgramText(title_));
   }
   for (int copy = 1; copy <= copies; ++copy) {
     QPainter painter;
@@ -196,11 +190,9 @@ void PreviewPrinter::EndDoc() {
   if (beforePreview_) beforePreview_();
   QPrintPreviewDialog dialog(&printer_, parent_);
   dialog.setObjectName(QStringLiteral("PrintPreview"));
-  dialog.setWindowTitle(
-      title_.empty()
-          ? QStringLiteral("Print Preview")
-          : QStringLiteral("Print Preview - ") +
-                QString::fromLatin1(title_.data(), static_cast<qsizetype>(title_.size())));
+  dialog.setWindowTitle(title_.empty()
+                            ? QStringLiteral("Print Preview")
+                            : QStringLiteral("Print Preview - ") + FromProgramText(title_));
   // The preview shows every page once; the print dialog behind its print button sets the range
   // and the copies for the printing.
   printer_.setPrintRange(QPrinter::AllPages);

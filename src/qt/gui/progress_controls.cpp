@@ -17,9 +17,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry) {
   return label;
 }
 
-// The captions name list files as the system spells them.
-QString Latin1(const std::string& text) { return FromProgramText(text); }
-
 }  // namespace
 
 ProgressControls::ProgressControls(QWidget* parent)
@@ -44,13 +41,17 @@ ProgressControls::ProgressControls(QWidget* parent)
   Update();
 }
 
-void ProgressControls::SetTopLabel(const std::string& text) { topLabel_->setText(Latin1(text)); }
-
-void ProgressControls::SetBottomLabel(const std::string& text) {
-  bottomLabel_->setText(Latin1(text));
+void ProgressControls::SetTopLabel(const std::string& text) {
+  topLabel_->setText(FromProgramText(text));
 }
 
-void ProgressControls::SetSticker(const std::string& text) { stckr_->setText(Latin1(text)); }
+void ProgressControls::SetBottomLabel(const std::string& text) {
+  bottomLabel_->setText(FromProgramText(text));
+}
+
+void ProgressControls::SetSticker(const std::string& text) {
+  stckr_->setText(FromProgramText(text));
+}
 
 QLabel* ProgressControls::Control(ProgressPart part) const {
   switch (part) {

@@ -41,11 +41,11 @@ namespace {
 // The folder of the last list chosen, kept in the program's user settings.
 constexpr const char* kListFolderKey = "lists/lastFolder";
 
+}  // namespace
+
 QSettings UserSettings() {
   return QSettings(QSettings::UserScope, QStringLiteral("Corvant"), QStringLiteral("Corvant"));
 }
-
-}  // namespace
 
 std::string LastListFolder() {
   return ToFileName(UserSettings().value(QLatin1String(kListFolderKey)).toString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -129,6 +130,9 @@ class QtUi : public Ui {
   // Belongs to the main window when there is one, which may go first.
   QPointer<TCancelPrint> printingWindow_;
 };
+
+// The program's own user settings (the list folder last used, the print preview choice).
+QSettings UserSettings();
 
 // Program texts are bytes of the Windows character set, which Latin-1 maps one to one; a text
 // that is valid UTF-8 (a file name the system gave, alone or inside a message) is read as

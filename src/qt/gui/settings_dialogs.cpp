@@ -23,8 +23,6 @@ namespace corvant {
 
 namespace {
 
-QString Text(const std::string& text) { return FromProgramText(text); }
-
 // OK, Cancel and Help in a row at the bottom right.
 QHBoxLayout* DialogButtons(QDialog* dialog, int helpTopic) {
   auto* row = new QHBoxLayout;
@@ -108,7 +106,8 @@ TMailTypeDlog::TMailTypeDlog(MailTypeDialogModel& model, QWidget* parent)
   auto* right = new QVBoxLayout;
 
   auto* mailTypeBox = new QGroupBox(QStringLiteral("Select Type of Mailing:"), this);
-  mailType_ = RadioGroup(this, mailTypeBox, "MailType", {"Nonautomation", "Upgradable", "Automation"});
+  mailType_ =
+      RadioGroup(this, mailTypeBox, "MailType", {"Nonautomation", "Upgradable", "Automation"});
   auto* regNonBox = new QGroupBox(QStringLiteral("Rate Category:"), this);
   regNon_ = RadioGroup(this, regNonBox, "RegNon", {"Regular", "Nonprofit"});
   left->addWidget(mailTypeBox);
@@ -152,8 +151,8 @@ TMailTypeDlog::TMailTypeDlog(MailTypeDialogModel& model, QWidget* parent)
   outer->addLayout(trayRow);
   outer->addLayout(DialogButtons(this, kMailTypeHelpTopic));
 
-  pcWt_->setText(Text(model_.PcWt()));
-  trayMax_->setText(Text(model_.TrayMax()));
+  pcWt_->setText(FromProgramText(model_.PcWt()));
+  trayMax_->setText(FromProgramText(model_.TrayMax()));
   connect(mailType_, &QButtonGroup::idClicked, this, [this](int id) {
     model_.MailTypeClick(id);
     Refresh();
@@ -192,9 +191,8 @@ void TMailTypeDlog::Refresh() {
   Choose(ltrFlt_, model_.LtrFlt());
   Choose(wtMin_, model_.WtMin());
   ltrFltBox_->setEnabled(model_.LtrFltEnabled());
-  wtMinBox_->setEnabled(true);
   for (QAbstractButton* b : wtMin_->buttons()) b->setEnabled(model_.WtMinEnabled());
-  wtMin_->button(0)->setText(Text(model_.FirstWeightCaption()));
+  wtMin_->button(0)->setText(FromProgramText(model_.FirstWeightCaption()));
   EnableBox(pcWt_, model_.PcWtEnabled());
   EnableBox(trayMax_, model_.TrayMaxEnabled());
 }
@@ -229,9 +227,9 @@ TMlrInfoDlog::TMlrInfoDlog(MailerDialogModel& model, QWidget* parent)
   outer->addWidget(sendBox);
   outer->addLayout(DialogButtons(this, kMailerHelpTopic));
 
-  city_->setText(Text(model_.City()));
-  state_->setText(Text(model_.State()));
-  zip_->setText(Text(model_.Zip()));
+  city_->setText(FromProgramText(model_.City()));
+  state_->setText(FromProgramText(model_.State()));
+  zip_->setText(FromProgramText(model_.Zip()));
   UpperCaseTyping(city_, [this](const std::string& t) { model_.SetCity(t); });
   UpperCaseTyping(state_, [this](const std::string& t) { model_.SetState(t); });
   connect(zip_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -243,7 +241,7 @@ TMlrInfoDlog::TMlrInfoDlog(MailerDialogModel& model, QWidget* parent)
 }
 
 void TMlrInfoDlog::Refresh() {
-  for (int b = 0; b < 3; ++b) send_->button(b)->setText(Text(model_.SendCaption(b)));
+  for (int b = 0; b < 3; ++b) send_->button(b)->setText(FromProgramText(model_.SendCaption(b)));
   Choose(send_, model_.Send());
 }
 
@@ -262,10 +260,9 @@ TPrefDlog::TPrefDlog(PrefsDialogModel& model, QWidget* parent) : QDialog(parent)
   outer->addWidget(intro);
   const char* names[] = {"prefSkipState", "prefSkipCity", "prefReport", "prefOutput",
                          "prefStandard"};
-  const char* captions[] = {"state name.", "city name.",
-                            "Print \"Rejected and Questionable Zips\" Report.",
-                            "Save file of sort keys and endorsement lines.",
-                            "Use standard file names."};
+  const char* captions[] = {
+      "state name.", "city name.", "Print \"Rejected and Questionable Zips\" Report.",
+      "Save file of sort keys and endorsement lines.", "Use standard file names."};
   for (int i = 0; i < 5; ++i) {
     auto* box = new QCheckBox(QLatin1String(captions[i]), this);
     box->setObjectName(QLatin1String(names[i]));
@@ -284,9 +281,11 @@ TPrefDlog::TPrefDlog(PrefsDialogModel& model, QWidget* parent) : QDialog(parent)
     outer->addWidget(box);
   }
   auto* formatBox = new QGroupBox(QStringLiteral("Format of saved file:"), this);
-  outFormat_ = RadioGroup(this, formatBox, "OutFormat", {"ascii comma-delimited", "ascii tab-delimited"});
+  outFormat_ =
+      RadioGroup(this, formatBox, "OutFormat", {"ascii comma-delimited", "ascii tab-delimited"});
   Choose(outFormat_, model_.OutFormat());
-  connect(outFormat_, &QButtonGroup::idClicked, this, [this](int id) { model_.OutFormatClick(id); });
+  connect(outFormat_, &QButtonGroup::idClicked, this,
+          [this](int id) { model_.OutFormatClick(id); });
   outer->addWidget(formatBox);
   outer->addLayout(DialogButtons(this, kPrefsHelpTopic));
 }
@@ -332,7 +331,7 @@ TLabelFontsDlg::TLabelFontsDlg(LabelFontsDialogModel& model, QWidget* parent)
   fontSelect_ = new QComboBox(this);
   fontSelect_->setObjectName(QStringLiteral("FontSelect"));
   fontSelect_->setMinimumWidth(220);
-  for (const std::string& name : model_.FontNames()) fontSelect_->addItem(Text(name));
+  for (const std::string& name : model_.FontNames()) fontSelect_->addItem(FromProgramText(name));
   fontSelect_->setCurrentIndex(model_.Selected());
   connect(fontSelect_, &QComboBox::currentIndexChanged, this,
           [this](int index) { model_.Select(index); });
@@ -349,7 +348,7 @@ TLabelFontsDlg::TLabelFontsDlg(LabelFontsDialogModel& model, QWidget* parent)
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(names[i]));
     box->setFixedWidth(44);
-    box->setText(Text(model_.Size(i)));
+    box->setText(FromProgramText(model_.Size(i)));
     connect(box, &QLineEdit::textEdited, this,
             [this, i](const QString& text) { model_.SetSize(i, ToProgramText(text)); });
     sizes_[static_cast<std::size_t>(i)] = box;

@@ -41,12 +41,12 @@ void PdfPrinter::BeginDoc() {
   writer_->setCreator(QStringLiteral("Corvant"));
   if (!painter_.begin(writer_.get())) Fail("cannot write " + path_);
   pages_ = 1;
-  drawnPages_ = 0;
+  anyPageDrawn_ = false;
   canvas_.drawn = false;
 }
 
 void PdfPrinter::CountPage() {
-  if (canvas_.drawn) ++drawnPages_;
+  if (canvas_.drawn) anyPageDrawn_ = true;
   canvas_.drawn = false;
 }
 
@@ -62,7 +62,7 @@ void PdfPrinter::EndDoc() {
   CountPage();
   if (!painter_.end()) Fail("the document could not be finished");
   writer_.reset();
-  if (drawnPages_ == 0) {
+  if (!anyPageDrawn_) {
     Discard();
     throw EmptyPrintoutError(path_);
   }

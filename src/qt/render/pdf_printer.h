@@ -40,8 +40,6 @@ class PdfPrinter : public Printer {
 
   // Pages begun in the last document.
   int Pages() const { return pages_; }
-  // Pages of the last document with anything drawn on them.
-  int DrawnPages() const { return drawnPages_; }
 
   void SetDocTitle(const std::string& title) override { title_ = title; }
   // Throws FileError when the file cannot be written.
@@ -107,7 +105,7 @@ class PdfPrinter : public Printer {
   QPainter painter_;
   MarkingCanvas canvas_;
   int pages_ = 0;
-  int drawnPages_ = 0;
+  bool anyPageDrawn_ = false;
 };
 
 // Makes sure a QGuiApplication exists, for the fonts and the PDF output: always on the
