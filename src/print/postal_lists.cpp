@@ -46,8 +46,9 @@ void PrintPostalList(PrintJob& job, const PostalTables& tables, int kind) {
       const int y = canvas.PenPos().y;
 
       int lines = 1;
+      PrefixTexts prefixes;
       if (kind != 18) {
-        const PrefixTexts prefixes = PrefixListText(tables.Table(info.chart), j, kind == 11);
+        prefixes = PrefixListText(tables.Table(info.chart), j, kind == 11);
         const std::string text =
             prefixes.prefixes.empty() ? "No Zips Shown For This Label" : prefixes.prefixes;
         const std::vector<std::string> broken = BreakPrefixText(
@@ -62,7 +63,7 @@ void PrintPostalList(PrintJob& job, const PostalTables& tables, int kind) {
       std::string main, centre, third;
       if (kind == 11) {
         main = label.empty() ? "Blank Label" : label;
-        centre = PrefixListText(tables.Table(info.chart), j, true).unique;
+        centre = prefixes.unique;
       } else {
         const LabelParts parts = SplitLabelText(label);
         main = label.empty() ? "Blank Label" : parts.part1;

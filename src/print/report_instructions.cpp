@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/convert.h"
+#include "presort/area_trays.h"
 #include "print/labels.h"
 #include "print/report_sections.h"
 
@@ -12,12 +13,6 @@ namespace corvant {
 namespace {
 
 std::string Pieces(int count) { return IntToStr(count) + (count > 1 ? " pieces" : " piece"); }
-
-// The text after the last blank of a line; a line without a blank is its own last word.
-std::string LastWord(const std::string& line) {
-  const auto blank = line.rfind(' ');
-  return blank == std::string::npos ? line : line.substr(blank + 1);
-}
 
 void SetSize(Canvas& canvas, int size) { canvas.SetFont(FontDesc{"Arial", size}); }
 
@@ -55,7 +50,7 @@ ContainerTexts ContainerText(const std::string& label, MailCode mailCode,
     case ContainerLevel::kAadc: {
       const bool adc = *level == ContainerLevel::kAdc;
       const TextList& list = adc ? tables.AdcList() : tables.AadcList();
-      const std::string code = LastWord(list[StrToInt(key)]).substr(0, 3);
+      const std::string code = LastWordCode(list[StrToInt(key)]);
       if (adc) return {"An ADC", "ADC " + code, "a pink A", "ALL FOR ADC " + code};
       return {"An AADC", "AADC " + code, "a pink A", "ALL FOR AADC " + code};
     }
