@@ -1,16 +1,165 @@
-// The desktop program: the Qt application, the main window and the welcome dialog.
+// The desktop program: the command line, the program directory, the Qt application, the main
+// window and the welcome dialog.
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFile>
+#include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
+#include "app/program_dir.h"
+#include "qt/core/program_places.h"
 #include "qt/gui/corvant_app.h"
 
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+// What the command line asks for.
+struct CommandLine {
+  bool ok = false;
+  std::string error;  // when not ok
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> dir;
+};
+
+std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+// Qt's own options, which the application takes out of the command line: known here so that the
+// command line can be read before the application exists (with or without a screen).
+struct QtOption {
+  const char* name;
+  bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
+};
+
+CommandLine Parse(const QStringList& arguments) {
+  QCommandLineParser parser;
+  // One dash or two, as Qt's own options are written.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const QtOption& o : kQtOptions) {
+    QCommandLineOption option(QLatin1String(o.name), QString(),
+                              o.value ? QStringLiteral("VALUE") : QString());
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("program directory"),
+                               QStringLiteral("DIR"));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("help"));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("version"));
+  parser.addOption(dir);
+  parser.addOption(help);
+  parser.addOption(version);
+  CommandLine line;
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      const std::string name = Local(unknown.front());
+      line.error = "unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'";
+    } else {
+      // "Missing value after '--dir'." as one lower-case clause, like every other complaint.
+      line.error = Local(parser.errorText());
+      if (!line.error.empty() && line.error.back() == '.') line.error.pop_back();
+      if (!line.error.empty() && line.error[0] >= 'A' && line.error[0] <= 'Z') {
+        line.error[0] = static_cast<char>(line.error[0] - 'A' + 'a');
+      }
+    }
+    return line;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    line.error = "unexpected argument '" + Local(parser.positionalArguments().front()) + "'";
+    return line;
+  }
+  line.ok = true;
+  line.help = parser.isSet(help);
+  line.version = parser.isSet(version);
+  if (parser.isSet(dir)) line.dir = QFile::encodeName(parser.value(dir)).toStdString();
+  return line;
+}
+
+int UsageFailure(const std::string& why) {
+  std::fprintf(stderr, "corvant: %s\nTry 'corvant --help'.\n", why.c_str());
+  return kExitUsage;
+}
+
+void PrintHelp(const corvant::ProgramDir& programDir) {
+  std::printf(
+      "Usage: corvant [--dir DIR]\n"
+      "Corvant presorts bulk Standard Mail letters and flats.\n"
+      "\n"
+      "Options:\n"
+      "  --dir DIR   the program directory: the data is read from DIR/tables/ and the results\n"
+      "              are written in DIR (default: the directory of corvant when it holds a\n"
+      "              writable tables/, else the user's data folder, which the installed\n"
+      "              tables are copied into)\n"
+      "  -h, --help  shows this help\n"
+      "  --version   shows the version\n"
+      "\n"
+      "Program directory: %s (%s)\n",
+      programDir.dir.c_str(), corvant::ProgramDirSourceText(programDir.source).c_str());
+}
+
+// The folder of the running executable, links resolved (as the application would say it).
+std::string ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return self.parent_path().string();
+  return std::filesystem::absolute(argv0, ec).parent_path().string();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // The command line is read before the application exists: a wrong one, help and the version
+  // need no screen.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const CommandLine line = Parse(arguments);
+  if (!line.ok) return UsageFailure(line.error);
+  if (line.version) {
+    std::printf("corvant %s\n", CORVANT_VERSION);
+    return 0;
+  }
+  const corvant::ProgramDirPlaces places =
+      corvant::StandardProgramDirPlaces(ExecutableDir(argv[0]), line.dir);
+  if (line.help) {
+    PrintHelp(corvant::ChooseProgramDir(places, corvant::IsWritableDirectory));
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvant"));
+  QApplication::setApplicationVersion(QStringLiteral(CORVANT_VERSION));
+
+  corvant::ProgramDir programDir;
+  try {
+    programDir = corvant::SetUpProgramDir(places);
+  } catch (const corvant::ProgramDirError& e) {
+    if (e.CommandLine()) return UsageFailure(e.what());
+    std::fprintf(stderr, "corvant: %s\n", e.what());
+    QMessageBox::critical(nullptr, QStringLiteral("Corvant"), QString::fromLocal8Bit(e.what()));
+    return kExitFailed;
+  }
   // Closing the main window ends the program through its own path (help viewer closed first).
   QApplication::setQuitOnLastWindowClosed(false);
-  // The tables, the help pages and the saved results live beside the executable.
-  corvant::CorvantApp corvant(QFile::encodeName(QApplication::applicationDirPath()).toStdString());
+  corvant::CorvantApp corvant(programDir.dir.string());
   corvant.Start();
   return QApplication::exec();
 }

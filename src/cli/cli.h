@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/program_dir.h"
+
 namespace corvant {
 struct AppState;
 class Ui;
@@ -35,7 +37,8 @@ class UsageError : public std::runtime_error {
 
 // The command line of one command, as the parser read it.
 struct CommandContext {
-  std::string programDir;                     // --dir, or the executable's directory
+  std::string programDir;  // --dir, the executable's directory or the user's data folder
+  ProgramDirSource programDirSource = ProgramDirSource::Given;
   std::map<std::string, std::string> values;  // options given ("" for a switch), by long name
   std::vector<std::string> args;              // the command's arguments that are no option
 

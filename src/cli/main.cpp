@@ -16,6 +16,7 @@
 #include "cli/cli.h"
 #include "common/convert.h"
 #include "common/file_io.h"
+#include "qt/core/program_places.h"
 
 namespace corvant::cli {
 
@@ -207,12 +208,14 @@ std::string Table(const std::vector<std::pair<std::string, std::string>>& rows) 
 
 constexpr const char* kHelpText = "shows this help";
 
-std::string GlobalHelp() {
+std::string GlobalHelp(const ProgramDir& programDir) {
   std::string out = std::string("Usage: ") + kGlobalUsage + "\n" +
                     "Corvant's presort without windows, for batch use.\n\nOptions:\n";
   out += Table({{"--dir DIR",
                  "the program directory: the data is read from DIR/tables/ and the results are "
-                 "written in DIR (default: the directory of corvant-cli)"},
+                 "written in DIR (default: the directory of corvant-cli when it holds a writable "
+                 "tables/, else the user's data folder, which the installed tables are copied "
+                 "into)"},
                 {"-h, --help", kHelpText},
                 {"--version", "shows the version"}});
   out += "\nCommands:\n";
@@ -227,6 +230,8 @@ std::string GlobalHelp() {
                  "were found)"},
                 {"2", "a wrong command line"},
                 {"3", "the mailing is too small for presort rates and --yes was not given"}});
+  out += "\nProgram directory: " + programDir.dir.string() + " (" +
+         ProgramDirSourceText(programDir.source) + ")\n";
   return out;
 }
 
@@ -265,8 +270,10 @@ QCommandLineOption HelpOption() {
                             QString::fromLatin1(kHelpText));
 }
 
-// Reads the command's own part of the command line (from its name on) and runs it.
-int RunCommandLine(const Command& command, const QStringList& arguments, std::string programDir) {
+// Reads the command's own part of the command line (from its name on), sets up the program
+// directory and runs the command.
+int RunCommandLine(const Command& command, const QStringList& arguments,
+                   const ProgramDirPlaces& places) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOption(HelpOption());
@@ -280,7 +287,15 @@ int RunCommandLine(const Command& command, const QStringList& arguments, std::st
     return kExitDone;
   }
   CommandContext ctx;
-  ctx.programDir = std::move(programDir);
+  try {
+    const ProgramDir programDir = SetUpProgramDir(places);
+    ctx.programDir = programDir.dir.string();
+    ctx.programDirSource = programDir.source;
+  } catch (const ProgramDirError& e) {
+    if (e.CommandLine()) return UsageFailure(nullptr, e.what());
+    PrintError(e.what());
+    return kExitMessage;
+  }
   for (const OptionDef& o : command.options) {
     if (!parser.isSet(ToQt(o.name))) {
       if (o.required) {
@@ -330,8 +345,11 @@ int Main(int argc, char** argv) {
   parser.addOption(HelpOption());
   parser.addOption(version);
   if (!parser.parse(arguments)) return UsageFailure(nullptr, ParserError(parser));
+  const ProgramDirPlaces places = StandardProgramDirPlaces(
+      ExecutableDir(argv[0]),
+      parser.isSet(dir) ? std::optional<std::string>(FromQt(parser.value(dir))) : std::nullopt);
   if (parser.isSet(QStringLiteral("help"))) {
-    std::fputs(GlobalHelp().c_str(), stdout);
+    std::fputs(GlobalHelp(ChooseProgramDir(places, IsWritableDirectory)).c_str(), stdout);
     return kExitDone;
   }
   if (parser.isSet(version)) {
@@ -345,8 +363,7 @@ int Main(int argc, char** argv) {
     if (name != command.name) continue;
     QStringList own = rest;
     own.front() = ToQt(std::string(kProgram) + " " + command.name);
-    return RunCommandLine(command, own,
-                          parser.isSet(dir) ? FromQt(parser.value(dir)) : ExecutableDir(argv[0]));
+    return RunCommandLine(command, own, places);
   }
   return UsageFailure(nullptr, "unknown command '" + name + "'");
 }

@@ -11,6 +11,10 @@ namespace corvant::cli {
 
 int SettingsCommand(const CommandContext& ctx) {
   if (!ctx.args.empty()) throw UsageError("settings takes no argument \"" + ctx.args[0] + "\"");
+  // Where the settings come from first, also when they cannot be read.
+  std::printf("program directory: %s (%s)\n", ctx.programDir.c_str(),
+              ProgramDirSourceText(ctx.programDirSource).c_str());
+  std::fflush(stdout);
   CliUi ui({}, {}, false);
   AppState state(ctx.programDir);
   if (!LoadTablesAndSettings(state, ui)) return kExitMessage;

@@ -73,7 +73,11 @@ pid_t TempFileWriter(const std::string& name) {
   return pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
 }
 
-void WriteFileAtomic(const std::string& path, const std::string& content) {
+namespace {
+
+// Writes content to a temporary file beside path (path + ".tmp" + the process id) and flushes it
+// to the disk; returns the temporary file's path. Throws FileError naming path.
+std::string WriteTempFile(const std::string& path, const std::string& content) {
   std::string tmp = path + ".tmp" + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(path, std::strerror(errno));
@@ -98,12 +102,35 @@ void WriteFileAtomic(const std::string& path, const std::string& content) {
     ::unlink(tmp.c_str());
     throw FileError(path, std::strerror(err));
   }
+  return tmp;
+}
+
+}  // namespace
+
+void WriteFileAtomic(const std::string& path, const std::string& content) {
+  const std::string tmp = WriteTempFile(path, content);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    err = errno;
+    const int err = errno;
     ::unlink(tmp.c_str());
     throw FileError(path, std::strerror(err));
   }
   SyncDirectoryOf(path);
+}
+
+bool WriteNewFileAtomic(const std::string& path, const std::string& content) {
+  if (::access(path.c_str(), F_OK) == 0) return false;
+  const std::string tmp = WriteTempFile(path, content);
+  // A hard link is made only where no name is: whoever comes first keeps the file. A file
+  // system without hard links gets the rename, after a last look.
+  int err = ::link(tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+  if ((err == EPERM || err == EOPNOTSUPP) && ::access(path.c_str(), F_OK) != 0) {
+    err = ::rename(tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+  }
+  ::unlink(tmp.c_str());
+  if (err == EEXIST) return false;
+  if (err != 0) throw FileError(path, std::strerror(err));
+  SyncDirectoryOf(path);
+  return true;
 }
 
 std::vector<std::string> RemoveStaleTempFiles(const std::string& dir) {

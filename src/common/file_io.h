@@ -27,6 +27,9 @@ std::string ReadWholeFile(const std::string& path);
 // the disk and renames it over path, then flushes the directory, so the old file stays whole when
 // anything fails and the new one survives a power cut once this returns. Throws FileError.
 void WriteFileAtomic(const std::string& path, const std::string& content);
+// Like WriteFileAtomic, but never replaces anything: when path exists already (or appears while
+// the content is written) it is left as it is and false is returned. Throws FileError.
+bool WriteNewFileAtomic(const std::string& path, const std::string& content);
 // The process id in the name of a temporary file of WriteFileAtomic ("CVPrint.tmp1234" gives
 // 1234), or 0 for any other name.
 pid_t TempFileWriter(const std::string& name);

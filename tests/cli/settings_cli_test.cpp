@@ -65,6 +65,7 @@ TEST(SettingsCliTest, TellsWhatASortWillUseInWords) {
   const ShellRun run = d.Cli({"settings"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
+            "program directory: " + d.dir.Path() + " (given with --dir)\n"
             "mailtype.dat:\n"
             "  mail type: Nonautomation\n"
             "  rate category: Regular\n"

@@ -78,5 +78,29 @@ TEST(WriteFileAtomicTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   EXPECT_THROW(WriteFileAtomic(dir.File("missing/CVPrint"), "x"), FileError);
 }
 
+// Never over an existing file, whatever it is (an empty file, a link to nothing, a folder); a
+// missing one is written whole, with nothing left behind.
+TEST(WriteNewFileAtomicTest, WritesOnlyWhereNoFileIs) {
+  TempDir dir;
+  const std::string tmpSuffix = ".tmp" + std::to_string(::getpid());
+  const std::string fresh = dir.File("tdchrt.dat");
+  EXPECT_TRUE(WriteNewFileAtomic(fresh, "shipped\r\n"));
+  EXPECT_EQ(ReadWholeFile(fresh), "shipped\r\n");
+  EXPECT_FALSE(WriteNewFileAtomic(fresh, "again\r\n"));
+  EXPECT_EQ(ReadWholeFile(fresh), "shipped\r\n");
+
+  const std::string empty = dir.Write("prefs.dat", "");
+  EXPECT_FALSE(WriteNewFileAtomic(empty, "shipped"));
+  EXPECT_EQ(ReadWholeFile(empty), "");
+  ASSERT_EQ(::symlink("nowhere", dir.File("fonts.dat").c_str()), 0);
+  EXPECT_FALSE(WriteNewFileAtomic(dir.File("fonts.dat"), "shipped"));
+  ASSERT_EQ(::mkdir(dir.File("rates.dat").c_str(), 0755), 0);
+  EXPECT_FALSE(WriteNewFileAtomic(dir.File("rates.dat"), "shipped"));
+  for (const char* name : {"tdchrt.dat", "prefs.dat", "fonts.dat", "rates.dat"}) {
+    EXPECT_FALSE(FileExists(dir.File(name) + tmpSuffix)) << name;
+  }
+  EXPECT_THROW(WriteNewFileAtomic(dir.File("missing/tdchrt.dat"), "x"), FileError);
+}
+
 }  // namespace
 }  // namespace corvant

@@ -348,6 +348,7 @@ TEST(WelcomeTest, StartUpModeLoadsTheTablesRunsTheTimerAndHidesOk) {
   EXPECT_TRUE(desktop.timer()->isActive());
   EXPECT_EQ(desktop.timer()->interval(), 5000);
   EXPECT_FALSE(desktop.okShown());
+  EXPECT_FALSE(welcome.findChild<QLabel*>(QStringLiteral("DirLabel"))->isVisible());
   EXPECT_FALSE(desktop.app.State().tablesLoadFailed);
   EXPECT_GT(desktop.app.State().tables.ThreeDigitChart().Count(), 999);
   EXPECT_TRUE(desktop.app.Ui().ShownMessages().empty());
@@ -389,7 +390,22 @@ TEST(WelcomeTest, AboutModeShowsOkRunsNoTimerAndReloadsTheTablesEachTime) {
   EXPECT_EQ(welcome.Tag(), TWelcomeDlog::kAboutMode);
   EXPECT_FALSE(desktop.timer()->isActive());
   EXPECT_EQ(desktop.app.State().settings.prefs[6], "1");
+  // The About box names the program directory in use (the splash does not).
+  QLabel* dir = welcome.findChild<QLabel*>(QStringLiteral("DirLabel"));
+  EXPECT_TRUE(dir->isVisible());
+  EXPECT_EQ(dir->text(), QStringLiteral("Program directory: ") +
+                             QFile::decodeName(desktop.dir.Path().c_str()));
+  EXPECT_EQ(dir->toolTip(), QFile::decodeName(desktop.dir.Path().c_str()));
   SaveScreenshot(welcome.grab().toImage(), "welcome_about.png");
+  // A long one is cut in the middle, to the label's width; the whole of it is its tool tip.
+  const QString longDir =
+      QStringLiteral("/home/margaret.featherstonehaugh/.local/share/corvant/and/further/down");
+  welcome.SetProgramDir(longDir);
+  EXPECT_TRUE(dir->text().startsWith(QStringLiteral("Program directory: /home")));
+  EXPECT_TRUE(dir->text().endsWith(QStringLiteral("down")));
+  EXPECT_LE(dir->fontMetrics().horizontalAdvance(dir->text()), dir->width());
+  EXPECT_EQ(dir->toolTip(), longDir);
+  SaveScreenshot(welcome.grab().toImage(), "welcome_about_long_dir.png");
 
   welcome.findChild<QPushButton*>(QStringLiteral("okBtn"))->click();
   EXPECT_FALSE(welcome.isVisible());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include "app/command_frame.h"
 #include "app/commands.h"
@@ -18,8 +19,6 @@ CorvantApp::CorvantApp(std::string programDir)
       printer_(QPrinter::HighResolution),
       quit_([](int code) { QCoreApplication::exit(code); }) {
   QCoreApplication::setApplicationName(QStringLiteral("Corvant"));
-  SetHelpDirectory(
-      QDir(QFile::decodeName(state_.programDir.c_str())).filePath(QStringLiteral("help")));
   main_ = std::make_unique<TMainWindow>();
   welcome_ = std::make_unique<TWelcomeDlog>(
       main_.get(),
@@ -29,6 +28,7 @@ CorvantApp::CorvantApp(std::string programDir)
         return LoadTablesAndSettings(state_, ui_);
       },
       [this] { EndProgram(0); });
+  welcome_->SetProgramDir(QFile::decodeName(state_.programDir.c_str()));
   ui_.SetParentWidget(main_.get());
   ui_.SetProgressView(&main_->Progress());
   ui_.SetCommandsEnabledHandler([this](bool enabled) { main_->SetCommandsEnabled(enabled); });

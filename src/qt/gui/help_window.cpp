@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/program_dir.h"
+
 namespace corvant {
 
 namespace {
@@ -203,8 +205,13 @@ QPointer<HelpWindow>& Viewer() {
 HelpWindow& EnsureViewer() {
   if (Viewer().isNull()) {
     QString dir = HelpDirectory();
-    if (dir.isEmpty())
-      dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+    if (dir.isEmpty()) {
+      // Beside the executable (a built tree), else where the program is installed.
+      dir = QFile::decodeName(
+          FindDataDir(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                      "help")
+              .c_str());
+    }
     Viewer() = new HelpWindow(dir);
   }
   return *Viewer();

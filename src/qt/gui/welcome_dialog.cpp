@@ -1,6 +1,7 @@
 #include "qt/gui/welcome_dialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,7 +32,7 @@ TWelcomeDlog::TWelcomeDlog(QWidget* parent, std::function<bool()> load,
   titleLabel_->setGeometry(104, 28, 268, 36);
   titleLabel_->setAlignment(Qt::AlignCenter);
   QFont title = titleLabel_->font();
-  title.setPixelSize(22);
+  title.setPixelSize(20);
   title.setBold(true);
   titleLabel_->setFont(title);
 
@@ -39,6 +40,16 @@ TWelcomeDlog::TWelcomeDlog(QWidget* parent, std::function<bool()> load,
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setGeometry(104, 68, 268, 20);
   label2_->setAlignment(Qt::AlignCenter);
+
+  // Which program directory is in use: told by the About box, elided in the middle when long.
+  dirLabel_ = new QLabel(this);
+  dirLabel_->setObjectName(QStringLiteral("DirLabel"));
+  dirLabel_->setGeometry(104, 88, 268, 18);
+  dirLabel_->setAlignment(Qt::AlignCenter);
+  QFont small = dirLabel_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  dirLabel_->setFont(small);
+  dirLabel_->hide();
 
   okBtn_ = new QPushButton(QStringLiteral("OK"), this);
   okBtn_->setObjectName(QStringLiteral("okBtn"));
@@ -92,6 +103,14 @@ QPixmap TWelcomeDlog::ProductPicture() {
   return pixmap;
 }
 
+void TWelcomeDlog::SetProgramDir(const QString& dir) {
+  programDir_ = dir;
+  const QString text = QStringLiteral("Program directory: ") + QDir::toNativeSeparators(dir);
+  dirLabel_->setText(
+      dirLabel_->fontMetrics().elidedText(text, Qt::ElideMiddle, dirLabel_->width()));
+  dirLabel_->setToolTip(QDir::toNativeSeparators(dir));
+}
+
 void TWelcomeDlog::ScheduleActivation() {
   if (activationPending_) return;
   activationPending_ = true;
@@ -105,6 +124,7 @@ void TWelcomeDlog::ScheduleActivation() {
 void TWelcomeDlog::FormActivate() {
   loadFailed_ = !load_();
   okBtn_->setVisible(!loadFailed_ && tag_ == kAboutMode);
+  dirLabel_->setVisible(tag_ == kAboutMode && !programDir_.isEmpty());
   if (tag_ == kStartUpMode) {
     timer_->start();
   } else {

@@ -36,6 +36,9 @@ class TWelcomeDlog : public QDialog {
   // Runs the activation steps once the event loop is back (after the dialog is on the screen).
   void ScheduleActivation();
 
+  // The program directory in use, named in About mode.
+  void SetProgramDir(const QString& dir);
+
   // The product's picture, drawn in code.
   static QPixmap ProductPicture();
 
@@ -57,6 +60,8 @@ class TWelcomeDlog : public QDialog {
   QWindow* lastFocus_ = nullptr;
   QLabel* titleLabel_;
   QLabel* label2_;
+  QLabel* dirLabel_;
+  QString programDir_;
   QLabel* image1_;
   QPushButton* okBtn_;
   QTimer* timer_;
