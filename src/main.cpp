@@ -124,6 +124,14 @@ std::string ExecutableDir(const char* argv0) {
   return std::filesystem::absolute(argv0, ec).parent_path().string();
 }
 
+// A screen where a person may read a message box (not the offscreen or minimal platform of a
+// test, not a session without a display).
+bool OnAScreen() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.startsWith("offscreen") || platform.startsWith("minimal")) return false;
+  return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,19 +152,23 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Corvant"));
-  QApplication::setApplicationVersion(QStringLiteral(CORVANT_VERSION));
-
   corvant::ProgramDir programDir;
   try {
     programDir = corvant::SetUpProgramDir(places);
   } catch (const corvant::ProgramDirError& e) {
     if (e.CommandLine()) return UsageFailure(e.what());
     std::fprintf(stderr, "corvant: %s\n", e.what());
-    QMessageBox::critical(nullptr, QStringLiteral("Corvant"), QString::fromLocal8Bit(e.what()));
+    // Started from a menu nobody sees standard error: the message also comes in a box.
+    if (OnAScreen()) {
+      QApplication app(argc, argv);
+      QMessageBox::critical(nullptr, QStringLiteral("Corvant"), QString::fromLocal8Bit(e.what()));
+    }
     return kExitFailed;
   }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Corvant"));
+  QApplication::setApplicationVersion(QStringLiteral(CORVANT_VERSION));
   // Closing the main window ends the program through its own path (help viewer closed first).
   QApplication::setQuitOnLastWindowClosed(false);
   corvant::CorvantApp corvant(programDir.dir.string());
