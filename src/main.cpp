@@ -27,6 +27,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   std::optional<std::string> dir;
+  std::string list;  // a mailing list to sort at start
 };
 
 std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
@@ -83,9 +84,15 @@ CommandLine Parse(const QStringList& arguments) {
     }
     return line;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    line.error = "unexpected argument '" + Local(parser.positionalArguments().front()) + "'";
+  const QStringList lists = parser.positionalArguments();
+  if (lists.size() > 1) {
+    line.error = "unexpected argument '" + Local(lists[1]) + "'";
     return line;
+  }
+  if (!lists.isEmpty()) {
+    std::error_code ec;
+    line.list =
+        std::filesystem::absolute(QFile::encodeName(lists.front()).toStdString(), ec).string();
   }
   line.ok = true;
   line.help = parser.isSet(help);
@@ -101,7 +108,7 @@ int UsageFailure(const std::string& why) {
 
 void PrintHelp(const corvant::ProgramDir& programDir) {
   std::printf(
-      "Usage: corvant [--dir DIR]\n"
+      "Usage: corvant [--dir DIR] [LIST]\n"
       "Corvant presorts bulk Standard Mail letters and flats.\n"
       "\n"
       "Options:\n"
@@ -111,6 +118,9 @@ void PrintHelp(const corvant::ProgramDir& programDir) {
       "              tables are copied into)\n"
       "  -h, --help  shows this help\n"
       "  --version   shows the version\n"
+      "\n"
+      "Arguments:\n"
+      "  LIST        a mailing list to sort (Sort One List) once the program has started\n"
       "\n"
       "Program directory: %s (%s)\n",
       programDir.dir.c_str(), corvant::ProgramDirSourceText(programDir.source).c_str());
@@ -172,6 +182,7 @@ int main(int argc, char** argv) {
   // Closing the main window ends the program through its own path (help viewer closed first).
   QApplication::setQuitOnLastWindowClosed(false);
   corvant::CorvantApp corvant(programDir.dir.string());
+  if (!line.list.empty()) corvant.SortAtStart(line.list);
   corvant.Start();
   return QApplication::exec();
 }

@@ -83,7 +83,8 @@ expect_file "$work/labels.pdf"
 # --dir: a program directory of the user's choosing, used as it is.
 mkdir -p "$work/mine"
 cp -r "$share/tables" "$work/mine/tables"
-expect_eq "settings with --dir" "$("$cli" --dir "$work/mine" settings | head -1)" \
+out=$("$cli" --dir "$work/mine" settings)
+expect_eq "settings with --dir" "$(head -1 <<<"$out")" \
   "program directory: $work/mine (given with --dir)"
 print_before=$(stat -c %Y.%s "$user/CVPrint")
 "$cli" --dir "$work/mine" sort --yes --quiet "$share/examples/sample-comma.txt" ||
@@ -118,7 +119,7 @@ expect_no "$work/home2"
 # The desktop program's command line, read before any window (no screen needed).
 gui=$prefix/bin/corvant
 expect_eq "corvant --version" "$("$gui" --version)" "corvant $("$cli" --version | cut -d' ' -f2)"
-for args in "--colour" "extra" "--dir $work/none"; do
+for args in "--colour" "one.txt two.txt" "--dir $work/none"; do
   set +e
   # shellcheck disable=SC2086
   err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$gui" $args 2>&1 >/dev/null)
@@ -143,8 +144,8 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2
   cp -r "$share/tables" "$work/portable/tables"
   chown nobody "$work/nobody"
   as_nobody() { HOME=$work/nobody setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
-  out=$(as_nobody "$work/portable/corvant-cli" settings | head -1)
-  expect_eq "read-only portable folder" "$out" \
+  out=$(as_nobody "$work/portable/corvant-cli" settings)
+  expect_eq "read-only portable folder" "$(head -1 <<<"$out")" \
     "program directory: $work/nobody/.local/share/corvant (the user's data folder)"
   diff -r "$work/portable/tables" "$work/nobody/.local/share/corvant/tables" >/dev/null ||
     fail "the portable tables were not copied for nobody"

@@ -126,7 +126,8 @@ void ClickButton(QWidget* dialog, const char* name) {
 
 // The desktop program on a program folder whose name is not ASCII, with a list beside it.
 struct SortRun {
-  SortRun() {
+  // listAtStart: a list of that many pieces named on the command line (none for 0).
+  explicit SortRun(int listAtStart = 0) {
     QStandardPaths::setTestModeEnabled(true);
     root = QDir(tmp.path()).filePath(QStringLiteral("Prögram"));
     QDir().mkpath(root + QStringLiteral("/tables"));
@@ -136,6 +137,7 @@ struct SortRun {
     }
     app = std::make_unique<CorvantApp>(ToFileName(root));
     app->SetQuitHandler([](int) {});
+    if (listAtStart > 0) app->SortAtStart(List(QStringLiteral("given.txt"), listAtStart));
     app->Start();
     app->Welcome().Dismiss();
     EXPECT_TRUE(LoadTablesAndSettings(app->State(), app->Ui()));
@@ -154,8 +156,7 @@ struct SortRun {
   QAction* Item(const char* name) { return app->MainWindow().Item(QLatin1String(name)); }
   void ExpectIdle() {
     for (const char* name : {"Image1", "Stckr", "TopLabel", "BottomLabel", "Image2"}) {
-      EXPECT_FALSE(app->MainWindow().findChild<QLabel*>(QLatin1String(name))->isVisible())
-          << name;
+      EXPECT_FALSE(app->MainWindow().findChild<QLabel*>(QLatin1String(name))->isVisible()) << name;
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(app->MainWindow().menuBar()->isEnabled());
@@ -202,12 +203,12 @@ TEST(SortMenuRunTest, SortSeveralListsThroughTheRealDialogs) {
       ClickButton(w, start ? "startBtn" : "OKBtn");
     };
   };
-  script.Then(more(false));                                       // 0 loaded
-  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });       // fields of Müller.txt
-  script.Then(more(false));                                       // 1 loaded
-  script.Then(more(false));                                       // refused: still 1
-  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });       // fields of b.txt
-  script.Then(more(true));                                        // 2 loaded: start
+  script.Then(more(false));                                              // 0 loaded
+  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });              // fields of Müller.txt
+  script.Then(more(false));                                              // 1 loaded
+  script.Then(more(false));                                              // refused: still 1
+  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });              // fields of b.txt
+  script.Then(more(true));                                               // 2 loaded: start
   script.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });  // print dialog
   ui.setNextAnswer(MsgResult::Cancel);  // the refused list's message
   run.Item("SortSeveralLists")->trigger();
@@ -265,7 +266,7 @@ TEST(SortMenuRunTest, SortKeyFileDialogInAFolderNamedInUtf8) {
   ui.setNextFileName(run.List(QStringLiteral("big.txt"), 250));
   QString proposed;
   ModalScript script;
-  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });               // fields
+  script.Then([](QWidget* w) { ClickButton(w, "OKBtn"); });              // fields
   script.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });  // print dialog
   script.Then([&](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -290,6 +291,22 @@ TEST(SortMenuRunTest, DroppedListIsSorted) {
   EXPECT_TRUE(FileExists(run.File("CVSort1.txt")));
   EXPECT_EQ(LastListFolder(), ToFileName(run.root));
   run.ExpectIdle();
+}
+
+// A list named on the command line waits for the splash to go, then is sorted like a dropped one.
+TEST(SortMenuRunTest, ListGivenAtStartIsSortedOnceTheSplashHasGone) {
+  SortRun run(250);
+  run.app->Ui().SetUnattended(true);
+  EXPECT_FALSE(FileExists(run.File("CVPrint")));  // not inside the splash's dismissal
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FileExists(run.File("CVPrint")); }, 5000));
+  EXPECT_TRUE(FileExists(run.File("CVSort1.txt")));
+  run.ExpectIdle();
+  // Once only: the About box going away sorts nothing again.
+  ::unlink(run.File("CVPrint").c_str());
+  run.app->Welcome().SetTag(TWelcomeDlog::kAboutMode);
+  run.app->Welcome().Dismiss();
+  QTest::qWait(50);
+  EXPECT_FALSE(FileExists(run.File("CVPrint")));
 }
 
 }  // namespace

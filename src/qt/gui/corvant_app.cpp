@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include "app/command_frame.h"
 #include "app/commands.h"
@@ -28,6 +29,13 @@ CorvantApp::CorvantApp(std::string programDir)
         return LoadTablesAndSettings(state_, ui_);
       },
       [this] { EndProgram(0); });
+  welcome_->SetDismissedHandler([this] {
+    if (listAtStart_.empty()) return;
+    // Once the event loop is back: the splash's own event is over before the run begins.
+    QTimer::singleShot(0, main_.get(),
+                       [this, file = std::move(listAtStart_)] { SortDroppedList(file); });
+    listAtStart_.clear();
+  });
   welcome_->SetProgramDir(QFile::decodeName(state_.programDir.c_str()));
   ui_.SetParentWidget(main_.get());
   ui_.SetProgressView(&main_->Progress());

@@ -42,6 +42,9 @@ class CorvantApp {
   void SetQuitHandler(std::function<void(int)> quit) { quit_ = std::move(quit); }
   // A list file dropped on the main window: Sort One List on it, without the file dialog.
   void SortDroppedList(const std::string& file);
+  // A list file named on the command line: sorted like a dropped one as soon as the splash has
+  // gone with the tables loaded.
+  void SortAtStart(std::string file) { listAtStart_ = std::move(file); }
 
  private:
   void AttachCommands();
@@ -54,6 +57,7 @@ class CorvantApp {
   std::unique_ptr<TMainWindow> main_;
   std::unique_ptr<TWelcomeDlog> welcome_;
   std::function<void(int)> quit_;
+  std::string listAtStart_;
   bool ending_ = false;
 };
 

@@ -58,7 +58,11 @@ TWelcomeDlog::TWelcomeDlog(QWidget* parent, std::function<bool()> load,
   okBtn_->hide();
   connect(okBtn_, &QPushButton::clicked, this, [this] {
     hide();
-    if (loadFailed_) endProgram_();
+    if (loadFailed_) {
+      endProgram_();
+    } else if (dismissed_) {
+      dismissed_();
+    }
   });
 
   timer_ = new QTimer(this);
@@ -135,7 +139,11 @@ void TWelcomeDlog::FormActivate() {
 void TWelcomeDlog::Dismiss() {
   timer_->stop();
   hide();
-  if (loadFailed_) endProgram_();
+  if (loadFailed_) {
+    endProgram_();
+  } else if (dismissed_) {
+    dismissed_();
+  }
 }
 
 void TWelcomeDlog::showEvent(QShowEvent* event) {

@@ -36,6 +36,9 @@ class TWelcomeDlog : public QDialog {
   // Runs the activation steps once the event loop is back (after the dialog is on the screen).
   void ScheduleActivation();
 
+  // Called each time the dialog is dismissed with the tables loaded.
+  void SetDismissedHandler(std::function<void()> dismissed) { dismissed_ = std::move(dismissed); }
+
   // The program directory in use, named in About mode.
   void SetProgramDir(const QString& dir);
 
@@ -53,6 +56,7 @@ class TWelcomeDlog : public QDialog {
 
   std::function<bool()> load_;
   std::function<void()> endProgram_;
+  std::function<void()> dismissed_;
   int tag_ = kStartUpMode;
   bool loadFailed_ = false;
   bool activationPending_ = false;
