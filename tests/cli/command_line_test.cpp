@@ -1,6 +1,7 @@
 // corvant-cli's command line: help, version, and the command lines it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ TEST(CommandLineTest, WrongCommandLinesAreRefusedInOneLine) {
       {{}, "no command given", ""},
       {{"--colour", "sort", list}, "unknown option '--colour'", ""},
       {{"--dir"}, "missing value after '--dir'", "", true},
+      {{"--dir", "/nonexistent", "check-tables"},
+       "the program directory given with --dir does not exist: /nonexistent",
+       "",
+       true},
+      {{"--dir", list, "sort", "--yes", list},
+       "the program directory given with --dir does not exist: " + list,
+       "",
+       true},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -99,6 +108,23 @@ TEST(CommandLineTest, HelpOfTheProgramAndOfEveryCommand) {
       EXPECT_NE(run.out.find("  " + what + " "), std::string::npos) << what << "\n" << run.out;
     }
   }
+}
+
+// The help ends with the program directory in use; asking for it creates nothing.
+TEST(CommandLineTest, HelpNamesTheProgramDirectory) {
+  // corvant-cli as built, with the writable tables/ beside it (links resolved, as the program
+  // sees its own folder).
+  const ShellRun built = RunCli({"--help"});
+  EXPECT_EQ(built.out.substr(built.out.rfind("\nProgram")),
+            "\nProgram directory: " + std::filesystem::canonical(CORVANT_BINARY_DIR).string() +
+                " (the program's own folder)\n");
+  TempDir dir;
+  const std::string missing = dir.File("not-yet");
+  const ShellRun given = RunCli({"--dir", missing, "--help"});
+  EXPECT_EQ(given.status, 0);
+  EXPECT_EQ(given.out.substr(given.out.rfind("\nProgram")),
+            "\nProgram directory: " + missing + " (given with --dir)\n");
+  EXPECT_FALSE(DirectoryExists(missing));
 }
 
 TEST(CommandLineTest, Version) {
