@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation2 poppler-utils xvfb xauth imagemagick zbar-tools time
+  dpkg-dev file librsvg2-bin desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

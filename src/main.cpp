@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
@@ -179,6 +180,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvant"));
   QApplication::setApplicationVersion(QStringLiteral(CORVANT_VERSION));
+  // The desktop entry's name, so that the desktop shows the window under the program's icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(CORVANT_APP_ID));
+  QIcon icon;
+  for (int size : {48, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/" CORVANT_APP_ID "-%1.png").arg(size));
+  }
+  QApplication::setWindowIcon(icon);
   // Closing the main window ends the program through its own path (help viewer closed first).
   QApplication::setQuitOnLastWindowClosed(false);
   corvant::CorvantApp corvant(programDir.dir.string());
