@@ -28,7 +28,7 @@ cleanup() {
   local status=$?
   if [ $installed -eq 1 ]; then
     echo "package test: removing the package"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get remove -y -qq corvant >/dev/null || status=1
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get remove -y -qq -o DPkg::Lock::Timeout=120 corvant >/dev/null || status=1
   fi
   $SUDO rm -rf "$work"
   exit $status
@@ -37,7 +37,8 @@ trap cleanup EXIT
 
 # --- Make the package ---
 rm -f "$build"/corvant_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not make the package"; }
 debs=("$build"/corvant_*_"$(dpkg --print-architecture)".deb)
 [ -f "${debs[0]}" ] || fail "cpack made no corvant_<version>_<arch>.deb in $build"
 deb="$work/$(basename "${debs[0]}")"
@@ -67,9 +68,10 @@ outside=$(grep -v -e '^\./usr/' -e '^\./$' <<<"$contents" || true)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package test: Depends: $depends"
 # dpkg-shlibdeps found the Qt and C++ libraries; the fonts are named by hand.
+depend_names=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
 for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
            fonts-liberation2; do
-  grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "the package does not depend on $dep"
+  grep -qxF "$dep" <<<"$depend_names" || fail "the package does not depend on $dep"
 done
 
 # --- Debian's own checks, for the record only ---
@@ -79,7 +81,7 @@ if command -v lintian >/dev/null; then
 fi
 
 # --- Install it ---
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$deb" \
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=120 --no-install-recommends "$deb" \
   >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get could not install the package"; }
 installed=1
 touch "$work/installed"
@@ -142,7 +144,7 @@ written=$(find /usr/share/corvant /usr/bin/corvant /usr/bin/corvant-cli -newer "
 [ -z "$written" ] || fail "the programs wrote under /usr: $written"
 
 # --- Remove it ---
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get remove -y -qq corvant >/dev/null
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get remove -y -qq -o DPkg::Lock::Timeout=120 corvant >/dev/null
 installed=0
 for path in /usr/bin/corvant /usr/bin/corvant-cli /usr/share/corvant \
             "/usr/share/applications/$app_id.desktop"; do

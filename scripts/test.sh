@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: first the include rules between the layers, then the
-# normal build (Release: core, widget and end-to-end tests), then the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (Debug). Warnings are errors in every build.
+# normal build (Release: core, widget and end-to-end tests) and its Debian package (installed,
+# used and removed again), then the core tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (Debug). Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check_layers.sh
@@ -10,6 +11,8 @@ jobs=$(nproc)
 
 scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+# The Debian package of that build: installed, used from a user's home, removed.
+scripts/package_test.sh build
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANT_CORE_ONLY=ON \
       -DCORVANT_SANITIZE=ON -DCORVANT_WERROR=ON >/dev/null
