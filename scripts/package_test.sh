@@ -77,7 +77,7 @@ done
 # --- Debian's own checks, for the record only ---
 if command -v lintian >/dev/null; then
   echo "package test: lintian says (not a failure):"
-  lintian --no-tag-display-limit "$deb" 2>&1 | sed 's/^/  /' || true
+  lintian --tag-display-limit 0 "$deb" 2>&1 | sed 's/^/  /' || true
 fi
 
 # --- Install it ---
