@@ -9,16 +9,36 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <map>
+#include <set>
 
+#include "app/commands.h"
+#include "app/load_another_dialog.h"
+#include "input/verify_dialog_model.h"
 #include "qt/gui/corvant_app.h"
 #include "qt/gui/main_window.h"
 #include "screenshot.h"
+#include "settings/rate_dialogs.h"
+#include "settings/settings_dialogs.h"
+#include "tables/postal_editor.h"
 
 namespace corvant {
 namespace {
 
 const QString kHelpDir = QStringLiteral(CORVANT_SOURCE_DIR "/help");
-const int kTopics[] = {1, 7, 10, 15, 20, 23, 30, 35};
+// Every topic the program opens: the main window, Help, Contents and Page Setup (1), and each
+// dialog's own.
+const int kTopics[] = {1,
+                       kMailTypeHelpTopic,
+                       kMailerHelpTopic,
+                       kPrefsHelpTopic,
+                       VerifyDialogModel::kHelpContext,
+                       kLoadAnotherHelpTopic,
+                       kLabelFontsHelpTopic,
+                       kRatesHelpTopic,
+                       kPostalListsHelpTopic};
+// The pages on the printouts and on printing, which the other pages and the contents lead to.
+const int kPrintoutTopics[] = {40, 41, 42, 43, 44, 45};
 
 QString ShownFile(const HelpWindow& help) {
   return QFileInfo(help.Browser()->source().toLocalFile()).fileName();
@@ -26,16 +46,20 @@ QString ShownFile(const HelpWindow& help) {
 
 TEST(HelpPagesTest, EveryTopicHasAPageWithATitleAndRealTextAndItsLinksLeadSomewhere) {
   HelpWindow help(kHelpDir);
-  std::vector<int> numbers;
+  std::set<int> numbers;
   for (const HelpTopic& t : help.Topics()) {
-    numbers.push_back(t.number);
+    numbers.insert(t.number);
     EXPECT_FALSE(t.title.isEmpty()) << t.number;
     EXPECT_GT(t.text.size(), 400) << t.number;
   }
-  EXPECT_EQ(numbers, std::vector<int>(std::begin(kTopics), std::end(kTopics)));
+  for (int n : kTopics) EXPECT_EQ(numbers.count(n), 1u) << "no page for topic " << n;
+  for (int n : kPrintoutTopics) EXPECT_EQ(numbers.count(n), 1u) << "no page for topic " << n;
+  // The page setup dialog's F1 shows the main topic.
+  EXPECT_EQ(PageSetupDialogModel().HelpTopic(), 1);
 
   const QDir dir(kHelpDir);
-  const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+  const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]+)"));
+  std::map<QString, std::set<QString>> linksOf;
   for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
     QFile file(dir.filePath(page));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -43,14 +67,20 @@ TEST(HelpPagesTest, EveryTopicHasAPageWithATitleAndRealTextAndItsLinksLeadSomewh
     for (auto it = link.globalMatch(html); it.hasNext();) {
       const QString target = it.next().captured(1);
       EXPECT_TRUE(dir.exists(target)) << page.toStdString() << " -> " << target.toStdString();
+      linksOf[page].insert(target);
     }
   }
-  // The contents page leads to every topic.
-  QFile contents(dir.filePath(QStringLiteral("contents.html")));
-  ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
-  const QString html = QString::fromUtf8(contents.readAll());
-  for (int n : kTopics) {
-    EXPECT_TRUE(html.contains(QStringLiteral("href=\"topic%1.html\"").arg(n))) << n;
+  // The contents page leads to every page; every topic leads back to the contents; each
+  // printout page is reached from the main topic too.
+  const std::set<QString>& contents = linksOf[QStringLiteral("contents.html")];
+  for (const HelpTopic& t : help.Topics()) {
+    EXPECT_EQ(contents.count(t.file), 1u) << t.file.toStdString();
+    EXPECT_EQ(linksOf[t.file].count(QStringLiteral("contents.html")), 1u) << t.file.toStdString();
+  }
+  for (int n : kPrintoutTopics) {
+    EXPECT_EQ(linksOf[QStringLiteral("topic1.html")].count(QStringLiteral("topic%1.html").arg(n)),
+              1u)
+        << n;
   }
 }
 
@@ -73,15 +103,20 @@ TEST(HelpWindowTest, KeywordSearchFindsTopicsBestFirst) {
     std::size_t atLeast;
   };
   const Case cases[] = {
-      {"rate charts", 30, 1},
+      {"rate charts", 43, 2},
+      {"Regular Rates", 30, 1},
       {"Mailer Location", 10, 1},
       {"FONTS", 23, 1},
       {"upgradable", 7, 1},
       {"record viewer", 20, 1},
       {"prefixes", 35, 1},
-      {"sort keys", 15, 2},
+      {"sort keys", 40, 2},
+      {"verification report", 41, 1},
+      {"tray labels", 42, 2},
+      {"print preview", 45, 1},
+      {"postal list printouts", 44, 1},
       {"xyzzy", 0, 0},
-      {"", 1, 8},
+      {"", 1, std::size(kTopics)},
   };
   for (const Case& c : cases) {
     const std::vector<int> found = help.Search(QLatin1String(c.query));
@@ -119,9 +154,10 @@ TEST(HelpWindowTest, MenuCommandsAndF1ReachTheViewer) {
   ASSERT_NE(results, nullptr);
   EXPECT_TRUE(box->isVisible());
   EXPECT_TRUE(box->text().isEmpty());
-  EXPECT_EQ(results->count(), 8);  // an empty keyword lists every topic
+  const int pages = static_cast<int>(OpenHelpWindow()->Topics().size());
+  EXPECT_EQ(results->count(), pages);  // an empty keyword lists every topic
   box->setText(QStringLiteral("sack"));
-  EXPECT_LT(results->count(), 8);
+  EXPECT_LT(results->count(), pages);
   EXPECT_GT(results->count(), 0);
   emit results->itemActivated(results->item(0));
   EXPECT_EQ(ShownFile(*OpenHelpWindow()),
