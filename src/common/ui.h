@@ -52,6 +52,9 @@ class ProgressView {
   virtual void Update() = 0;
 };
 
+// The help topic of the print dialog and the print preview.
+inline constexpr int kPrintingHelpTopic = 45;
+
 // The values of the print dialog that a job reads and the dialog offers.
 struct PrintDialogSettings {
   int fromPage = 1;

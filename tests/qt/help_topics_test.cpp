@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -21,6 +22,7 @@
 #include "input/list_reader.h"
 #include "input/verify_dialog_model.h"
 #include "qt/gui/help_window.h"
+#include "qt/gui/print_window.h"
 #include "qt/gui/qt_ui.h"
 #include "settings/rate_dialogs.h"
 #include "settings/settings_dialogs.h"
@@ -147,6 +149,26 @@ TEST(HelpTopicsTest, F1AndTheHelpButtonOfEveryDialogShowItsTopic) {
       EXPECT_EQ(shown.byButton, page);
     }
   }
+}
+
+TEST(HelpTopicsTest, F1InThePrintDialogShowsThePrintingTopic) {
+  SetHelpDirectory(QStringLiteral(CORVANT_SOURCE_DIR "/help"));
+  TempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir.File("out.pdf")));
+  PrintDialogSettings settings;
+  QString byF1;
+  WhenModal([&byF1](QWidget* modal) {
+    modal->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+    QTest::keyClick(modal, Qt::Key_F1);
+    byF1 = ShownPage();
+    CloseHelp();
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  EXPECT_FALSE(RunQtPrintDialog(printer, settings, nullptr));
+  EXPECT_EQ(byF1, QStringLiteral("topic%1.html").arg(kPrintingHelpTopic));
 }
 
 }  // namespace

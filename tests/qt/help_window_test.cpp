@@ -14,6 +14,7 @@
 
 #include "app/commands.h"
 #include "app/load_another_dialog.h"
+#include "common/ui.h"
 #include "input/verify_dialog_model.h"
 #include "qt/gui/corvant_app.h"
 #include "qt/gui/main_window.h"
@@ -26,8 +27,8 @@ namespace corvant {
 namespace {
 
 const QString kHelpDir = QStringLiteral(CORVANT_SOURCE_DIR "/help");
-// Every topic the program opens: the main window, Help, Contents and Page Setup (1), and each
-// dialog's own.
+// Every topic the program opens: the main window, Help, Contents and Page Setup (1), each
+// dialog's own, and the print dialog's and print preview's.
 const int kTopics[] = {1,
                        kMailTypeHelpTopic,
                        kMailerHelpTopic,
@@ -36,9 +37,10 @@ const int kTopics[] = {1,
                        kLoadAnotherHelpTopic,
                        kLabelFontsHelpTopic,
                        kRatesHelpTopic,
-                       kPostalListsHelpTopic};
+                       kPostalListsHelpTopic,
+                       kPrintingHelpTopic};
 // The pages on the printouts and on printing, which the other pages and the contents lead to.
-const int kPrintoutTopics[] = {40, 41, 42, 43, 44, 45};
+const int kPrintoutTopics[] = {40, 41, 42, 43, 44, kPrintingHelpTopic};
 
 QString ShownFile(const HelpWindow& help) {
   return QFileInfo(help.Browser()->source().toLocalFile()).fileName();

@@ -6,10 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
+#include <QShortcut>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -22,6 +25,7 @@
 #include "common/testing/recording_canvas.h"
 #include "common/testing/temp_dir.h"
 #include "qt/gui/corvant_app.h"
+#include "qt/gui/help_window.h"
 #include "qt/gui/main_window.h"
 #include "qt/gui/print_window.h"
 #include "screenshot.h"
@@ -104,7 +108,8 @@ TEST(PrintPreviewTest, LabelsArePreviewedPageByPageAndNothingIsPrintedOnClose) {
   int pages = -1;
   int hidden = 0;
   bool printingWindowShown = true;
-  QString title;
+  QString title, helpShown;
+  SetHelpDirectory(QStringLiteral(CORVANT_SOURCE_DIR "/help"));
   WhenPreviewShows([&](QPrintPreviewDialog& dialog) {
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     ASSERT_NE(preview, nullptr);
@@ -119,6 +124,14 @@ TEST(PrintPreviewTest, LabelsArePreviewedPageByPageAndNothingIsPrintedOnClose) {
     }
     title = dialog.windowTitle();
     printingWindowShown = f.app->Ui().PrintingWindow()->isVisible();
+    // F1 (a shortcut of the preview window: the focus may lie on any of its parts).
+    for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
+      if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
+    }
+    helpShown = OpenHelpWindow() != nullptr
+                    ? QFileInfo(OpenHelpWindow()->Browser()->source().toLocalFile()).fileName()
+                    : QString();
+    CloseHelp();
     preview->setViewMode(QPrintPreviewWidget::AllPagesView);
     QApplication::processEvents();
     SaveScreenshot(dialog.grab().toImage(), "print_preview.png");
@@ -126,6 +139,7 @@ TEST(PrintPreviewTest, LabelsArePreviewedPageByPageAndNothingIsPrintedOnClose) {
   f.Item("PntLabels")->trigger();
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(hidden, 2);
+  EXPECT_EQ(helpShown, QStringLiteral("topic%1.html").arg(kPrintingHelpTopic));
   EXPECT_FALSE(printingWindowShown)
       << "the \"Printing\" window is gone once the pages are laid out";
   EXPECT_EQ(title, QStringLiteral("Print Preview - Corvant Tray Labels"));

@@ -6,11 +6,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
 
 #include "common/file_io.h"
+#include "qt/gui/help_window.h"
 #include "qt/gui/main_window.h"
 #include "qt/gui/qt_ui.h"
 #include "qt/render/pdf_printer.h"
@@ -219,6 +221,8 @@ void PreviewPrinter::EndDoc() {
       action->setVisible(false);
     }
   }
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+  QObject::connect(help, &QShortcut::activated, &dialog, [] { ShowHelpTopic(kPrintingHelpTopic); });
   dialog.resize(900, 700);
   {
     ArrowCursorScope arrow;

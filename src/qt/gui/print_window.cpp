@@ -5,9 +5,11 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include "common/file_io.h"
+#include "qt/gui/help_window.h"
 #include "qt/render/pdf_printer.h"
 
 namespace corvant {
@@ -64,6 +66,8 @@ bool RunQtPrintDialog(QPrinter& printer, PrintDialogSettings& settings, QWidget*
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, settings.pageNumbers);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+  QObject::connect(help, &QShortcut::activated, &dialog, [] { ShowHelpTopic(kPrintingHelpTopic); });
   const bool ok = dialog.exec() == QDialog::Accepted;
   if (ok) {
     if (settings.pageNumbers && printer.printRange() == QPrinter::PageRange) {
