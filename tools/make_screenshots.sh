@@ -30,10 +30,11 @@ if [ "${1:-}" = "--inside" ]; then
   prog=$tmp/prog
   lists=$tmp/lists
 
-  # Waits up to 20 seconds for a visible window whose title matches the pattern; prints its id.
+  # Waits up to 20 seconds (or the tenths of a second given) for a visible window whose title
+  # matches the pattern; prints its id.
   wait_window() {
     local id
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 "${2:-200}"); do
       id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
       if [ -n "$id" ]; then
         echo "$id"
@@ -78,12 +79,15 @@ if [ "${1:-}" = "--inside" ]; then
   (cd "$prog" && exec ./corvant) &
   pid=$!
   main=$(wait_window '^Corvant$')
-  # The welcome dialog loads the tables; a key dismisses it.
-  welcome=$(wait_window '^Welcome$')
-  sleep 1
-  focus "$welcome"
-  xdotool key space
-  wait_gone "$welcome"
+  # The welcome dialog loads the tables; a key dismisses it (its timer may have been quicker).
+  if welcome=$(wait_window '^Welcome$' 30 2>/dev/null); then
+    sleep 1
+    if xdotool search --onlyvisible --name '^Welcome$' >/dev/null 2>&1; then
+      focus "$welcome"
+      xdotool key space
+      wait_gone "$welcome"
+    fi
+  fi
   sleep 0.5
 
   # The main window with its Sort menu open.
