@@ -59,7 +59,8 @@ for path in \
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
     "./usr/share/icons/hicolor/128x128/apps/$app_id.png" \
-    "./usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
+    "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+    ./usr/share/man/man1/corvant.1.gz ./usr/share/man/man1/corvant-cli.1.gz; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 grep -q '^\./usr/share/corvant/help/.' <<<"$contents" || fail "the package holds no help pages"

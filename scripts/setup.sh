@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  fonts-liberation2 poppler-utils xvfb xauth imagemagick zbar-tools time xdotool
+  help2man fonts-liberation2 poppler-utils xvfb xauth imagemagick zbar-tools time xdotool
   dpkg-dev file librsvg2-bin desktop-file-utils appstream lintian
 )
 missing=()
