@@ -9,8 +9,9 @@
 #
 # Usage: sort_e2e.sh menu|drop BUILD_DIR SOURCE_DIR
 #   BUILD_DIR holds corvant, corvant-cli, corvant_drag_source, tables/ and help/.
-# With CORVANT_SCREENSHOTS naming a folder, a picture of the screen under the print dialog is
-# saved there. Each wait gives up after CORVANT_E2E_WAIT seconds (60).
+# With CORVANT_SCREENSHOTS naming a folder, pictures of the screen are saved there: with the
+# field dialog up (if it comes), with the print dialog up, and after the run. Each wait gives up
+# after CORVANT_E2E_WAIT seconds (60); normally the whole test takes a second or two.
 set -euo pipefail
 
 mode=${1:?mode: menu or drop}
@@ -95,6 +96,11 @@ wait_window() {
   echo "$id"
 }
 
+screenshot() {
+  if [ -n "${CORVANT_SCREENSHOTS:-}" ] && command -v import >/dev/null; then
+    import -window root "$CORVANT_SCREENSHOTS/e2e_${mode}_$1.png"
+  fi
+}
 regex() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
 corvant_running() { kill -0 "$corvant_pid" 2>/dev/null; }
 # Keys go where the X input focus is (there is no window manager to give it).
@@ -113,11 +119,14 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 
 xvfb_pid=$!
 wait_until "X server" grep -q . "$tmp/display"
 export DISPLAY=":$(head -n 1 "$tmp/display")"
-# Qt on that server (the test runner may ask for offscreen), with user settings of its own.
+# Qt on that server (the test runner may ask for offscreen), with a home and user settings of
+# its own, and no printer: no print server to ask, so the print dialog offers a PDF file.
 export QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -m 700 "$tmp/runtime"
-unset SESSION_MANAGER
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
+export CUPS_SERVER="$tmp/no-print-server"
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset SESSION_MANAGER PRINTER LPDEST
 
 # --- The program folder: a copy of the executable with its tables and help pages (the program's
 # folder is the executable's own), and the list in a folder of its own.
@@ -192,6 +201,7 @@ while :; do
   [ -n "$printer" ] && break
   fields=$(find_window "$field_title")
   if [ -n "$fields" ]; then
+    screenshot field_dialog
     keys_to "$fields" Return || true
     wait_until "end of the field dialog" no_window "$field_title"
   fi
@@ -202,9 +212,7 @@ while :; do
   [ "$(date +%s)" -lt "$deadline" ] || fail "no print dialog after ${wait_limit} s"
   sleep 0.05
 done
-if [ -n "${CORVANT_SCREENSHOTS:-}" ] && command -v import >/dev/null; then
-  import -window root "$CORVANT_SCREENSHOTS/e2e_${mode}_print_dialog.png"
-fi
+screenshot print_dialog
 keys_to "$printer" Return
 
 # The report is printed; the sort key file's dialog, if the preferences ask for it, is answered.
@@ -217,6 +225,7 @@ report_done() {
     no_window '^Printing$' && no_window '^Print$'
 }
 wait_until "report at $pdf" report_done
+screenshot after_run
 
 # Exit (Ctrl+E) is taken only once the command is over: the program ends with status 0.
 deadline=$(($(date +%s) + wait_limit))
@@ -263,7 +272,8 @@ pdftotext "$pdf" - | words >"$tmp/printed"
 missing=$(comm -23 "$tmp/expected" "$tmp/printed" | tr '\n' ' ')
 [ -z "$missing" ] || fail "the report lacks: $missing"
 for ((p = 2; p <= pages; p++)); do
-  pdftotext -f "$p" -l "$p" "$pdf" - | grep -q "Corvant Bulk Mail Sort Report - .* - Page $p\$" ||
+  text=$(pdftotext -f "$p" -l "$p" "$pdf" -)
+  grep -q "^Corvant Bulk Mail Sort Report - .* - Page $p\$" <<<"$text" ||
     fail "page $p has no header with its number"
 done
 
