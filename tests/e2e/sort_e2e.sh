@@ -4,8 +4,10 @@
 # printer installed: the print dialog proposes LIST-report.pdf beside the list) and checks the
 # report's pages and the saved sort result.
 #
-#   menu  Sort One List from the menu (Ctrl+S), the list typed into the file dialog.
-#   drop  The list dragged from another program and dropped on the main window (no file dialog).
+#   menu  Sort One List from the menu (Ctrl+S), the list typed into the file dialog; the
+#         preferences ask for the sort key file under a name chosen in a save dialog.
+#   drop  The list dragged from another program and dropped on the main window (no file dialog);
+#         the shipped preferences, which ask for no sort key file.
 #
 # Usage: sort_e2e.sh menu|drop BUILD_DIR SOURCE_DIR
 #   BUILD_DIR holds corvant, corvant-cli, corvant_drag_source, tables/ and help/.
@@ -136,6 +138,13 @@ cp -r "$build/tables" "$build/help" "$tmp/program/"
 list="$tmp/lists/sample-list.txt"
 cp "$source/examples/sample-list.txt" "$list"
 pdf="$tmp/lists/sample-list-report.pdf"
+keys="$tmp/program/CVSort1.txt"
+# Preferences, lines 4 and 5: a sort key file, under the name of its save dialog.
+set_sort_key_prefs() {  # tables folder, line 4, line 5
+  awk -v four="$2" -v five="$3" 'NR == 5 { $0 = four "\r" } NR == 6 { $0 = five "\r" } 1' \
+    "$1/prefs.dat" >"$1/prefs.new" && mv "$1/prefs.new" "$1/prefs.dat"
+}
+[ "$mode" = drop ] || set_sort_key_prefs "$tmp/program/tables" t f
 
 (cd "$tmp" && exec "$tmp/program/corvant" >"$tmp/corvant.log" 2>&1) &
 corvant_pid=$!
@@ -215,14 +224,16 @@ done
 screenshot print_dialog
 keys_to "$printer" Return
 
-# The report is printed; the sort key file's dialog, if the preferences ask for it, is answered.
+# The report is printed, then the sort key file's save dialog proposes its name in the program
+# folder and Return takes it.
 report_done() {
   if output=$(find_window '^Select Output File$') && [ -n "$output" ]; then
+    screenshot sort_key_dialog
     keys_to "$output" Return || true
     return 1
   fi
   pdfinfo "$pdf" >/dev/null 2>&1 && [ -f "$tmp/program/CVPrint" ] &&
-    no_window '^Printing$' && no_window '^Print$'
+    { [ "$mode" = drop ] || [ -f "$keys" ]; } && no_window '^Printing$' && no_window '^Print$'
 }
 wait_until "report at $pdf" report_done
 screenshot after_run
@@ -278,15 +289,20 @@ for ((p = 2; p <= pages; p++)); do
 done
 
 # --- The saved sort result: one list, 982 pieces read, 2 rejected, nonautomation letters; and
-# the very file corvant-cli saves for the same list and tables.
+# the very files corvant-cli saves for the same list and tables.
 saved="$tmp/program/CVPrint"
 head_lines=$(head -n 5 "$saved" | tr -d '\r' | paste -sd '|')
 [ "$head_lines" = "1|982|2|RNAL|STD LTRS NON-OCR" ] || fail "CVPrint begins $head_lines"
 cp -r "$build/tables" "$tmp/cli/"
+[ "$mode" = drop ] || set_sort_key_prefs "$tmp/cli/tables" t t
 "$build/corvant-cli" --dir "$tmp/cli" sort --quiet --yes "$list" >"$tmp/cli.log" 2>&1 ||
   fail "corvant-cli sort failed: $(cat "$tmp/cli.log")"
 cmp -s "$saved" "$tmp/cli/CVPrint" || fail "CVPrint differs from corvant-cli's"
-# No sort key file: the shipped preferences ask for none.
-[ ! -e "$tmp/program/CVSort1.txt" ] || fail "a sort key file was written"
+if [ "$mode" = drop ]; then
+  [ ! -e "$keys" ] || fail "a sort key file was written, though the preferences ask for none"
+else
+  cmp -s "$keys" "$tmp/cli/CVSort1.txt" || fail "CVSort1.txt differs from corvant-cli's"
+  [ "$(wc -l <"$keys")" -eq 982 ] || fail "CVSort1.txt has $(wc -l <"$keys") lines, not one a record"
+fi
 
-echo "PASS ($mode): $pages report pages, CVPrint as corvant-cli's, $((ran_ms / 1000)).$(printf %03d $((ran_ms % 1000))) s"
+echo "PASS ($mode): $pages report pages, saved files as corvant-cli's, $((ran_ms / 1000)).$(printf %03d $((ran_ms % 1000))) s"
