@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QShortcut>
@@ -30,6 +32,7 @@
 #include "qt/gui/corvant_app.h"
 #include "qt/gui/loadmore_dlog.h"
 #include "qt/gui/main_window.h"
+#include "qt/gui/print_window.h"
 #include "qt/gui/welcome_dialog.h"
 #include "screenshot.h"
 
@@ -279,6 +282,81 @@ TEST(SortMenuRunTest, SortKeyFileDialogInAFolderNamedInUtf8) {
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(proposed, QDir(run.root).filePath(QStringLiteral("CVSort1.txt")));
   EXPECT_TRUE(FileExists(run.File("CVSort1.txt")));
+  run.ExpectIdle();
+}
+
+// The pages of a PDF that Qt wrote: one "/Type /Page" object each.
+int PdfPages(const std::string& file) {
+  QFile pdf(FromFileName(file));
+  if (!pdf.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray bytes = pdf.readAll();
+  return static_cast<int>(bytes.count("/Type /Page\n"));
+}
+
+// The screen while the report prints: the main window with the run's picture and the
+// "Printing" window standing over it where it is on the screen, outlined as a window manager
+// would frame it (the two wear the same colour).
+QImage ScreenWhilePrinting(QWidget& main, QWidget& printing) {
+  QImage screen = main.grab().toImage();
+  QPainter painter(&screen);
+  const QPoint at = printing.geometry().topLeft() - main.geometry().topLeft();
+  painter.drawImage(at, printing.grab().toImage());
+  painter.setPen(Qt::darkGray);
+  painter.drawRect(QRect(at, printing.size()).adjusted(-1, -1, 0, 0));
+  return screen;
+}
+
+// Sort One List of the sample list to the end: while the report prints, the "Printing" window
+// counts its pages over the picture of the sort, and the PDF beside the list holds them all.
+TEST(SortMenuRunTest, ReportPrintsUnderThePictureOfTheSort) {
+  SortRun run;
+  run.app->State().settings.prefs[4] = "f";  // no sort key file
+  QtUi& ui = run.app->Ui();
+  ui.SetUnattended(true);
+  const std::string list = run.File("sample.txt");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANT_SOURCE_DIR "/examples/sample-list.txt"),
+                          FromFileName(list)));
+  ui.setNextFileName(list);
+  // To the PDF file that is proposed when no printer is installed, printer or not.
+  const std::string pdf = run.File("sample-report.pdf");
+  ui.QtPrinter()->setOutputFormat(QPrinter::PdfFormat);
+  ui.QtPrinter()->setOutputFileName(FromFileName(pdf));
+  TMainWindow& window = run.app->MainWindow();
+  std::vector<QString> pages;
+  QImage during;
+  QString captionsDuring;
+  // The job lets window messages through at every page; a zero timer runs at each of them.
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    TCancelPrint* printing = ui.PrintingWindow();
+    if (printing == nullptr || !printing->isVisible()) return;
+    if (pages.empty() || pages.back() != printing->PageText()) {
+      pages.push_back(printing->PageText());
+    }
+    if (during.isNull()) {
+      during = ScreenWhilePrinting(window, *printing);
+      SaveScreenshot(during, "main_window_printing.png");
+      for (const char* name : {"TopLabel", "Stckr", "BottomLabel"}) {
+        auto* label = window.findChild<QLabel*>(QLatin1String(name));
+        if (label->isVisible()) captionsDuring += label->text() + QLatin1Char('|');
+      }
+    }
+  });
+  watch.start();
+  run.Item("SortOneFile")->trigger();
+  watch.stop();
+
+  ASSERT_FALSE(during.isNull()) << "no \"Printing\" window while the report printed";
+  // The window counted every page of the PDF, one by one.
+  ASSERT_TRUE(FileExists(pdf));
+  std::vector<QString> every;
+  for (int page = 1; page <= PdfPages(pdf); ++page) every.push_back(QString::number(page));
+  EXPECT_GT(every.size(), 1u);
+  EXPECT_EQ(pages, every);
+  // The picture of the sort's last pass (the ADC pass keeps the caption before it) stays up.
+  EXPECT_EQ(captionsDuring, QStringLiteral("Building|A|Packages and Trays|"));
+  EXPECT_FALSE(ui.PrintingWindow()->isVisible());
   run.ExpectIdle();
 }
 
