@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -368,6 +370,41 @@ TEST(SortMenuRunTest, DroppedListIsSorted) {
   EXPECT_TRUE(FileExists(run.File("CVPrint")));
   EXPECT_TRUE(FileExists(run.File("CVSort1.txt")));
   EXPECT_EQ(LastListFolder(), ToFileName(run.root));
+  run.ExpectIdle();
+}
+
+// A real drop event: the run begins once the event has ended (the program the file came from
+// is not kept waiting through the run), and a second drop before it begins is not a second run.
+// Without a printer the report is a PDF on US Letter, as the printouts are laid out.
+TEST(SortMenuRunTest, DropEventSortsAfterTheEventOnLetterPaper) {
+  SortRun run;
+  run.app->Ui().SetUnattended(true);
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  auto drop = [&](const std::string& file) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(FromFileName(file))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(&run.app->MainWindow(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&run.app->MainWindow(), &event);
+    EXPECT_TRUE(event.isAccepted());
+  };
+  drop(run.List(QStringLiteral("first.txt"), 250));
+  drop(run.List(QStringLiteral("second.txt"), 300));
+  EXPECT_FALSE(FileExists(run.File("CVPrint")));  // not inside the drop event
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FileExists(run.File("CVPrint")); }, 5000));
+  QTest::qWait(50);
+  const TextList saved = TextList::ReadFile(run.File("CVPrint"));
+  EXPECT_EQ(saved[0], "1");
+  EXPECT_EQ(saved[1], "250");  // the first list only
+  EXPECT_FALSE(FileExists(run.File("second-report.pdf")));
+  QFile pdf(FromFileName(run.File("first-report.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_GT(bytes.count("/MediaBox [0 0 612.000000 792.000000]"), 0) << "the report is not on US Letter";
+  EXPECT_EQ(bytes.count("/MediaBox [0 0 595."), 0);
   run.ExpectIdle();
 }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPrinterInfo>
 #include <QTimer>
 
 #include "app/command_frame.h"
@@ -40,6 +42,11 @@ CorvantApp::CorvantApp(std::string programDir)
   ui_.SetParentWidget(main_.get());
   ui_.SetProgressView(&main_->Progress());
   ui_.SetCommandsEnabledHandler([this](bool enabled) { main_->SetCommandsEnabled(enabled); });
+  // The printouts are laid out on US Letter; without an installed printer (the print dialog
+  // then offers a PDF file) Qt would pick its own default paper, often A4.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    printer_.setPageSize(QPageSize(QPageSize::Letter));
+  }
   ui_.SetPrinter(&printer_);
   ui_.SetAboutHandler([this] { ShowAboutBox(); });
   ui_.SetEndProgramHandler([this] { EndProgram(0); });
@@ -49,7 +56,16 @@ CorvantApp::CorvantApp(std::string programDir)
     EndProgram(0);
     return true;
   });
-  main_->SetDropHandler([this](const QString& file) { SortDroppedList(ToFileName(file)); });
+  main_->SetDropHandler([this](const QString& file) {
+    // The drop event ends first, so the program the file came from is told at once that it
+    // was taken, not when the whole run (print dialog and all) is over. One drop at a time.
+    if (dropPending_) return;
+    dropPending_ = true;
+    QTimer::singleShot(0, main_.get(), [this, list = ToFileName(file)] {
+      dropPending_ = false;
+      SortDroppedList(list);
+    });
+  });
   AttachCommands();
 }
 

@@ -58,6 +58,7 @@ class CorvantApp {
   std::unique_ptr<TWelcomeDlog> welcome_;
   std::function<void(int)> quit_;
   std::string listAtStart_;
+  bool dropPending_ = false;  // a dropped list waits for its drop event to end
   bool ending_ = false;
 };
 
