@@ -295,9 +295,19 @@ head_lines=$(head -n 5 "$saved" | tr -d '\r' | paste -sd '|')
 [ "$head_lines" = "1|982|2|RNAL|STD LTRS NON-OCR" ] || fail "CVPrint begins $head_lines"
 cp -r "$build/tables" "$tmp/cli/"
 [ "$mode" = drop ] || set_sort_key_prefs "$tmp/cli/tables" t t
-"$build/corvant-cli" --dir "$tmp/cli" sort --quiet --yes "$list" >"$tmp/cli.log" 2>&1 ||
-  fail "corvant-cli sort failed: $(cat "$tmp/cli.log")"
+"$build/corvant-cli" --dir "$tmp/cli" sort --quiet --yes --report "$tmp/cli/report.pdf" "$list" \
+  >"$tmp/cli.log" 2>&1 || fail "corvant-cli sort failed: $(cat "$tmp/cli.log")"
 cmp -s "$saved" "$tmp/cli/CVPrint" || fail "CVPrint differs from corvant-cli's"
+# The same report as corvant-cli's, word for word (both on US Letter: the desktop's PDF too,
+# with no printer installed). Page by page they may differ by a line, as their printable areas
+# differ by the printer's margins.
+pdftotext "$pdf" - | words >"$tmp/desktop_words"
+pdftotext "$tmp/cli/report.pdf" - | words >"$tmp/cli_words"
+cmp -s "$tmp/desktop_words" "$tmp/cli_words" ||
+  fail "the report's words differ from corvant-cli's: $(diff "$tmp/desktop_words" "$tmp/cli_words" | head -6)"
+for size in "$pdf" "$tmp/cli/report.pdf"; do
+  pdfinfo "$size" | grep -q '^Page size: *612 x 792 pts (letter)' || fail "$size is not on US Letter"
+done
 if [ "$mode" = drop ]; then
   [ ! -e "$keys" ] || fail "a sort key file was written, though the preferences ask for none"
 else
