@@ -223,7 +223,7 @@ export XDG_CACHE_HOME=$tmp/home/.cache XDG_RUNTIME_DIR=$tmp/runtime
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$tmp" "$out"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" --inside "$tmp" "$out"
 
 # The printouts, by corvant-cli in the same program directory.
 cli=$tmp/prog/corvant-cli
