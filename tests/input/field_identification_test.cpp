@@ -12,7 +12,6 @@
 namespace corvant {
 namespace {
 
-using testing::TempDir;
 
 struct ProposalCase {
   const char* what;

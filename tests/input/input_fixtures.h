@@ -1,12 +1,8 @@
 #pragma once
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "common/testing/temp_dir.h"
 #include "settings/settings.h"
 #include "tables/postal_tables.h"
 
@@ -43,30 +39,5 @@ inline Settings FixtureSettings(bool rejectState = false, bool rejectCity = fals
   s.prefs = TextList{"", rejectState ? "t" : "f", rejectCity ? "t" : "f", "0", "f", "t", "0"};
   return s;
 }
-
-// A fresh directory for one test's files, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvant-input-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::string p = path_ + "/" + name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p;
-  }
-
- private:
-  std::string path_;
-};
 
 }  // namespace corvant::testing

@@ -12,7 +12,6 @@
 namespace corvant {
 namespace {
 
-using testing::TempDir;
 
 const std::string kOpenCurly = "\xD2";
 const std::string kCloseCurly = "\xD3";
@@ -217,7 +216,7 @@ namespace corvant {
 namespace {
 
 TEST(ListFile, FilesOfManyBlocksWithEachLineEnd) {
-  testing::TempDir dir;
+  TempDir dir;
   for (const char* end : {"\r\n", "\n", "\r"}) {
     std::string text;
     for (int k = 0; k < 20000; ++k) text += "line " + std::to_string(k) + end;

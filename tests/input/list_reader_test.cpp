@@ -13,7 +13,6 @@
 namespace corvant {
 namespace {
 
-using testing::TempDir;
 
 // A run with the fixture network: lists are chosen from the script; the field dialog accepts
 // the proposal, taking field 0 as the zip field when none was proposed.

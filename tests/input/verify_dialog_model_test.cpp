@@ -11,7 +11,6 @@
 namespace corvant {
 namespace {
 
-using testing::TempDir;
 using M = VerifyDialogModel;
 
 std::vector<std::string> Column(const M& m, int col) {
