@@ -54,6 +54,7 @@ EntryCaptions MailerEntryCaptions(const PostalTables& tables, const std::string&
   const std::string t = WithoutDigits(bmcs[std::abs(c)]);
   out.bmc =
       (t.size() > 4 ? t.substr(4) : std::string()) + (t.rfind("BMC", 0) == 0 ? " BMC" : " ASF");
+  out.bmcFound = true;
   return out;
 }
 

@@ -102,7 +102,7 @@ std::string SettingsSummary(const Settings& s, const PostalTables& tables,
     }
     if (send == "1") return "at the " + at.scf + " (DSCF entry)";
     if (send == "2") {
-      return at.bmc.rfind("No dbmc", 0) == 0 ? at.bmc : "at the " + at.bmc + " (DBMC entry)";
+      return at.bmcFound ? "at the " + at.bmc + " (DBMC entry)" : at.bmc;
     }
     return std::string("at a local carrier station (no entry discount)");
   });

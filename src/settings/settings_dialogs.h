@@ -96,6 +96,7 @@ class MailTypeDialogModel : public DialogModel {
 struct EntryCaptions {
   std::string scf, bmc;
   bool scfFound = false;  // a 5-digit zip of an SCF: one the sort can use
+  bool bmcFound = false;  // bmc names a BMC or ASF; else it says there is no DBMC discount
 };
 using EntryLookup = std::function<EntryCaptions(const std::string& zip)>;
 

@@ -60,6 +60,28 @@ TEST(RatesCliTest, NeedsItsOutputAndNamesAMissingRateLine) {
       << run.err;
 }
 
+// Where the mail is entered, in words, for each choice of the Mailer Location dialog.
+TEST(SettingsCliTest, EntryLineFollowsTheMailersChoice) {
+  struct Case {
+    const char* send;
+    bool bmcServesAustin;
+    const char* entry;
+  } cases[] = {
+      {"0", true, "at a local carrier station (no entry discount)"},
+      {"1", true, "at the AUSTIN TX  SCF (DSCF entry)"},
+      {"2", true, "at the DALLAS TX BMC (DBMC entry)"},
+      {"2", false, "No dbmc discount for 78701."},  // no BMC or ASF serves the mailer's SCF
+  };
+  for (const Case& c : cases) {
+    ShippedDir d;
+    d.SetLine("mailer.dat", 4, c.send);
+    if (!c.bmcServesAustin) d.SetLine("dbmcchrt.dat", 787, "0");
+    const ShellRun run = d.Cli({"settings"});
+    EXPECT_NE(run.out.find(std::string("  entry: ") + c.entry + "\n"), std::string::npos)
+        << c.send << "\n" << run.out;
+  }
+}
+
 TEST(SettingsCliTest, TellsWhatASortWillUseInWords) {
   ShippedDir d;
   const ShellRun run = d.Cli({"settings"});
