@@ -1,23 +1,12 @@
 #include "print/rate_chart.h"
 
+#include <string>
+
+#include "settings/rate_dialogs.h"
+
 namespace corvant {
 
 namespace {
-
-struct ChartDef {
-  const char* title;
-  int kind;
-  int columns;
-};
-
-constexpr ChartDef kCharts[] = {
-    {"Standard Mail Regular Letter-Size Per Piece Rates:", kPerPieceChart, 5},
-    {"Standard Mail Regular Nonletter-Size Per Piece Rates:", kPerPieceChart, 4},
-    {"Standard Mail Regular Piece/Pound Rates:", kPiecePoundChart, 4},
-    {"Standard Mail Nonprofit Letter-Size Per Piece Rates:", kPerPieceChart, 5},
-    {"Standard Mail Nonprofit Nonletter-Size Per Piece Rates:", kPerPieceChart, 4},
-    {"Standard Mail Nonprofit Piece/Pound Rates:", kPiecePoundChart, 4},
-};
 
 void UseFont(Canvas& canvas, int size, bool bold, bool underline = false) {
   FontDesc font = canvas.Font();
@@ -84,9 +73,12 @@ void PrintRateCharts(PrintJob& job, const SettingsList& rates) {
     const std::string title = "Corvant Rate Charts - " + job.Today();
     canvas.TextOut((job.PageWidth() - canvas.TextWidth(title)) / 2, job.Pt(54), title);
     canvas.MoveTo(0, job.Pt(74));
-    int line = 1;
-    for (const ChartDef& chart : kCharts) {
-      line = PrintRateChart(job, rates, chart.title, chart.kind, chart.columns, line);
+    // One chart for each rate dialog, under the dialog's heading, in the order of the rate file.
+    for (int n = 1; n <= 6; ++n) {
+      const RateDialogForm& form = RateDialog(n);
+      PrintRateChart(job, rates, std::string(form.heading) + ":",
+                     form.piecePound ? kPiecePoundChart : kPerPieceChart, RateDialogColumns(form),
+                     form.firstLine);
     }
   });
 }
