@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/program_dir.h"
+#include "qt/core/command_line.h"
 #include "qt/core/program_places.h"
 #include "qt/gui/corvant_app.h"
 
@@ -71,18 +72,7 @@ CommandLine Parse(const QStringList& arguments) {
   parser.addOption(version);
   CommandLine line;
   if (!parser.parse(arguments)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-      const std::string name = Local(unknown.front());
-      line.error = "unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'";
-    } else {
-      // "Missing value after '--dir'." as one lower-case clause, like every other complaint.
-      line.error = Local(parser.errorText());
-      if (!line.error.empty() && line.error.back() == '.') line.error.pop_back();
-      if (!line.error.empty() && line.error[0] >= 'A' && line.error[0] <= 'Z') {
-        line.error[0] = static_cast<char>(line.error[0] - 'A' + 'a');
-      }
-    }
+    line.error = Local(corvant::ParserError(parser));
     return line;
   }
   const QStringList lists = parser.positionalArguments();
@@ -127,14 +117,6 @@ void PrintHelp(const corvant::ProgramDir& programDir) {
       programDir.dir.c_str(), corvant::ProgramDirSourceText(programDir.source).c_str());
 }
 
-// The folder of the running executable, links resolved (as the application would say it).
-std::string ExecutableDir(const char* argv0) {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) return self.parent_path().string();
-  return std::filesystem::absolute(argv0, ec).parent_path().string();
-}
-
 // A screen where a person may read a message box (not the offscreen or minimal platform of a
 // test, not a session without a display).
 bool OnAScreen() {
@@ -157,7 +139,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const corvant::ProgramDirPlaces places =
-      corvant::StandardProgramDirPlaces(ExecutableDir(argv[0]), line.dir);
+      corvant::StandardProgramDirPlaces(corvant::ExecutableDir(argv[0]), line.dir);
   if (line.help) {
     PrintHelp(corvant::ChooseProgramDir(places, corvant::IsWritableDirectory));
     return 0;

@@ -4,6 +4,7 @@
 #include "common/convert.h"
 #include "common/file_io.h"
 #include "presort/run_reset.h"
+#include "tables/postal_tables.h"
 
 namespace corvant {
 
@@ -26,7 +27,7 @@ bool LoadTablesAndSettings(AppState& state, Ui& ui) {
   RemoveStaleTempFiles(state.programDir);
   RemoveStaleTempFiles(state.dataDir);
   state.tablesLoadFailed = false;
-  if (!FileExists(JoinPath(state.dataDir, "tdchrt.dat"))) {
+  if (!FileExists(JoinPath(state.dataDir, PostalTableFile(PostalTable::ThreeDigitChart)))) {
     ui.Message(MsgKind::Error, kTablesMissingMessage, MsgButtons::Cancel);
     state.tablesLoadFailed = true;
     return false;

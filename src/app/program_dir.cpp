@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/file_io.h"
+#include "tables/postal_tables.h"
 
 #ifndef CORVANT_DATA_FROM_BIN
 #define CORVANT_DATA_FROM_BIN "../share/corvant"
@@ -16,9 +17,6 @@ namespace corvant {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The file whose presence makes a data directory usable (the start-up check looks at it too).
-constexpr const char* kFirstTable = "tdchrt.dat";
 
 bool IsDirectory(const fs::path& dir) {
   std::error_code ec;
@@ -86,8 +84,9 @@ ProgramDir SetUpProgramDir(const ProgramDirPlaces& places,
     source = places.executableDir / "tables";  // a read-only portable folder
   }
   const bool haveSource = IsDirectory(source);
+  // The start-up check looks for the 3-digit chart: without a source, the user's own must be there.
   std::error_code ec;
-  if (!haveSource && !fs::exists(tables / kFirstTable, ec)) {
+  if (!haveSource && !fs::exists(tables / PostalTableFile(PostalTable::ThreeDigitChart), ec)) {
     throw ProgramDirError("the installed tables are missing: " + places.installedTables.string() +
                               " does not exist; install Corvant again, or name a program "
                               "directory with --dir",
@@ -123,10 +122,8 @@ std::string ProgramDirSourceText(ProgramDirSource source) {
   return "";
 }
 
-const char* InstalledDataFromExecutable() { return CORVANT_DATA_FROM_BIN; }
-
 fs::path InstalledDataDir(const fs::path& executableDir, const std::string& name) {
-  return (executableDir / InstalledDataFromExecutable() / name).lexically_normal();
+  return (executableDir / CORVANT_DATA_FROM_BIN / name).lexically_normal();
 }
 
 fs::path FindDataDir(const fs::path& executableDir, const std::string& name) {

@@ -68,11 +68,8 @@ ProgramDir SetUpProgramDir(
 // Where the program directory came from, in words: "given with --dir", ...
 std::string ProgramDirSourceText(ProgramDirSource source);
 
-// Where the installed data lies, seen from the installed executable's folder ("../share/corvant"
-// for the usual bin/ and share/).
-const char* InstalledDataFromExecutable();
-
-// The folder of data installed with the program: <executableDir>/../share/corvant/<name>, written
+// The folder of data installed with the program: <executableDir>/../share/corvant/<name> for the
+// usual bin/ and share/ (the build works out the path between the two), written
 // plainly (no "bin/.." left in it).
 std::filesystem::path InstalledDataDir(const std::filesystem::path& executableDir,
                                        const std::string& name);

@@ -1,6 +1,4 @@
 // corvant-cli: the program's commands without windows, for batch use and end-to-end tests.
-#include <unistd.h>
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -16,6 +14,7 @@
 #include "cli/cli.h"
 #include "common/convert.h"
 #include "common/file_io.h"
+#include "qt/core/command_line.h"
 #include "qt/core/program_places.h"
 
 namespace corvant::cli {
@@ -143,14 +142,6 @@ constexpr const char* kGlobalUsage = "corvant-cli [--dir DIR] COMMAND [OPTIONS] 
 QString ToQt(const std::string& text) { return QString::fromLatin1(text); }
 std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
 
-std::string ExecutableDir(const char* argv0) {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  std::string path = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string(argv0);
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 // One line on standard error and the hint to the help that shows the right usage.
 int UsageFailure(const Command* command, const std::string& why) {
   PrintError(why);
@@ -158,20 +149,6 @@ int UsageFailure(const Command* command, const std::string& why) {
       command == nullptr ? std::string(kProgram) : std::string(kProgram) + " " + command->name;
   std::fprintf(stderr, "Try '%s --help'.\n", help.c_str());
   return kExitUsage;
-}
-
-// The parser's complaint as one message: "unknown option '--colour'", "missing value after
-// '--zip'".
-std::string ParserError(const QCommandLineParser& parser) {
-  const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty()) {
-    const std::string name = FromQt(unknown.front());
-    return "unknown option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'";
-  }
-  std::string text = FromQt(parser.errorText());
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
 }
 
 // Rows of two columns, the second one aligned and its words wrapped before column 80.
@@ -281,7 +258,7 @@ int RunCommandLine(const Command& command, const QStringList& arguments,
     parser.addOption(QCommandLineOption(ToQt(o.name), ToQt(o.description), ToQt(o.valueName)));
   }
   // The parser takes the first argument for the program's name.
-  if (!parser.parse(arguments)) return UsageFailure(&command, ParserError(parser));
+  if (!parser.parse(arguments)) return UsageFailure(&command, FromQt(ParserError(parser)));
   if (parser.isSet(QStringLiteral("help"))) {
     std::fputs(CommandHelp(command).c_str(), stdout);
     return kExitDone;
@@ -344,7 +321,7 @@ int Main(int argc, char** argv) {
   parser.addOption(dir);
   parser.addOption(HelpOption());
   parser.addOption(version);
-  if (!parser.parse(arguments)) return UsageFailure(nullptr, ParserError(parser));
+  if (!parser.parse(arguments)) return UsageFailure(nullptr, FromQt(ParserError(parser)));
   const ProgramDirPlaces places = StandardProgramDirPlaces(
       ExecutableDir(argv[0]),
       parser.isSet(dir) ? std::optional<std::string>(FromQt(parser.value(dir))) : std::nullopt);
