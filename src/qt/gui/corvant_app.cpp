@@ -33,9 +33,7 @@ CorvantApp::CorvantApp(std::string programDir)
       [this] { EndProgram(0); });
   welcome_->SetDismissedHandler([this] {
     if (listAtStart_.empty()) return;
-    // Once the event loop is back: the splash's own event is over before the run begins.
-    QTimer::singleShot(0, main_.get(),
-                       [this, file = std::move(listAtStart_)] { SortDroppedList(file); });
+    SortSoon(std::move(listAtStart_));
     listAtStart_.clear();
   });
   welcome_->SetProgramDir(QFile::decodeName(state_.programDir.c_str()));
@@ -56,17 +54,20 @@ CorvantApp::CorvantApp(std::string programDir)
     EndProgram(0);
     return true;
   });
-  main_->SetDropHandler([this](const QString& file) {
-    // The drop event ends first, so the program the file came from is told at once that it
-    // was taken, not when the whole run (print dialog and all) is over. One drop at a time.
-    if (dropPending_) return;
-    dropPending_ = true;
-    QTimer::singleShot(0, main_.get(), [this, list = ToFileName(file)] {
-      dropPending_ = false;
-      SortDroppedList(list);
-    });
-  });
+  main_->SetDropHandler([this](const QString& file) { SortSoon(ToFileName(file)); });
   AttachCommands();
+}
+
+void CorvantApp::SortSoon(std::string file) {
+  // Once the event loop is back: the event that brought the file (a drop, the splash going) has
+  // ended first, so a program that dropped it is told at once that it was taken, not when the
+  // whole run is over. One list waits at a time.
+  if (sortPending_) return;
+  sortPending_ = true;
+  QTimer::singleShot(0, main_.get(), [this, file = std::move(file)] {
+    sortPending_ = false;
+    SortDroppedList(file);
+  });
 }
 
 void CorvantApp::SortDroppedList(const std::string& file) {

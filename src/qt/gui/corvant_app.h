@@ -48,6 +48,8 @@ class CorvantApp {
 
  private:
   void AttachCommands();
+  // SortDroppedList(file) as soon as the event loop is back.
+  void SortSoon(std::string file);
   // The welcome dialog in its About role.
   void ShowAboutBox();
 
@@ -58,7 +60,7 @@ class CorvantApp {
   std::unique_ptr<TWelcomeDlog> welcome_;
   std::function<void(int)> quit_;
   std::string listAtStart_;
-  bool dropPending_ = false;  // a dropped list waits for its drop event to end
+  bool sortPending_ = false;  // a list waits in SortSoon
   bool ending_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QPageSetupDialog>
-#include <QShortcut>
 
 #include "app/commands.h"
 #include "app/load_another_dialog.h"
@@ -25,9 +24,7 @@ namespace {
 
 // Runs the widget modally with F1 opening the model's help topic; true for OK.
 bool Show(QtUi& ui, QDialog& widget, const DialogModel& model) {
-  const int topic = model.HelpTopic();
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &widget);
-  QObject::connect(help, &QShortcut::activated, &widget, [topic] { ShowHelpTopic(topic); });
+  AddHelpKey(widget, model.HelpTopic());
   return ui.RunModal(widget) == QDialog::Accepted;
 }
 

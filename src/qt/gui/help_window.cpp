@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -222,6 +223,11 @@ HelpWindow& EnsureViewer() {
 void SetHelpDirectory(const QString& helpDir) { HelpDirectory() = helpDir; }
 
 void ShowHelpTopic(int number) { EnsureViewer().ShowTopic(number); }
+
+void AddHelpKey(QWidget& widget, int topic) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &widget);
+  QObject::connect(key, &QShortcut::activated, &widget, [topic] { ShowHelpTopic(topic); });
+}
 
 void ShowHelpSearch() { EnsureViewer().ShowSearch(); }
 

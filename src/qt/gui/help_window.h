@@ -54,6 +54,8 @@ class HelpWindow : public QWidget {
 // topic; each dialog's Help button shows its own.
 void SetHelpDirectory(const QString& helpDir);
 void ShowHelpTopic(int number);
+// F1 anywhere in widget (a dialog) shows topic.
+void AddHelpKey(QWidget& widget, int topic);
 void ShowHelpSearch();
 // Closes the help viewer (the program is ending).
 void CloseHelp();

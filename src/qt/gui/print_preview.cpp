@@ -6,7 +6,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSettings>
-#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -221,8 +220,7 @@ void PreviewPrinter::EndDoc() {
       action->setVisible(false);
     }
   }
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
-  QObject::connect(help, &QShortcut::activated, &dialog, [] { ShowHelpTopic(kPrintingHelpTopic); });
+  AddHelpKey(dialog, kPrintingHelpTopic);
   dialog.resize(900, 700);
   {
     ArrowCursorScope arrow;

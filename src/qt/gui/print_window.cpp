@@ -5,7 +5,6 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 
 #include "common/file_io.h"
@@ -66,8 +65,7 @@ bool RunQtPrintDialog(QPrinter& printer, PrintDialogSettings& settings, QWidget*
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, settings.pageNumbers);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
-  QObject::connect(help, &QShortcut::activated, &dialog, [] { ShowHelpTopic(kPrintingHelpTopic); });
+  AddHelpKey(dialog, kPrintingHelpTopic);
   const bool ok = dialog.exec() == QDialog::Accepted;
   if (ok) {
     if (settings.pageNumbers && printer.printRange() == QPrinter::PageRange) {

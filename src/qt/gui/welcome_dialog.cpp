@@ -56,14 +56,8 @@ TWelcomeDlog::TWelcomeDlog(QWidget* parent, std::function<bool()> load,
   okBtn_->setGeometry(198, 112, 80, 27);
   okBtn_->setDefault(true);
   okBtn_->hide();
-  connect(okBtn_, &QPushButton::clicked, this, [this] {
-    hide();
-    if (loadFailed_) {
-      endProgram_();
-    } else if (dismissed_) {
-      dismissed_();
-    }
-  });
+  // In About mode no timer runs: OK dismisses as a click or a key does.
+  connect(okBtn_, &QPushButton::clicked, this, &TWelcomeDlog::Dismiss);
 
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("Timer"));
