@@ -113,8 +113,8 @@ void PrintHelp(const corvant::ProgramDir& programDir) {
       "Arguments:\n"
       "  LIST        a mailing list to sort (Sort One List) once the program has started\n"
       "\n"
-      "Program directory: %s (%s)\n",
-      programDir.dir.c_str(), corvant::ProgramDirSourceText(programDir.source).c_str());
+      "Program directory: %s\n",
+      corvant::ProgramDirText(programDir).c_str());
 }
 
 // A screen where a person may read a message box (not the offscreen or minimal platform of a

@@ -110,16 +110,20 @@ ProgramDir SetUpProgramDir(const ProgramDirPlaces& places,
   return chosen;
 }
 
-std::string ProgramDirSourceText(ProgramDirSource source) {
-  switch (source) {
+std::string ProgramDirText(const ProgramDir& programDir) {
+  const char* source = "";
+  switch (programDir.source) {
     case ProgramDirSource::Given:
-      return "given with --dir";
+      source = "given with --dir";
+      break;
     case ProgramDirSource::BesideExecutable:
-      return "the program's own folder";
+      source = "the program's own folder";
+      break;
     case ProgramDirSource::UserFolder:
-      return "the user's data folder";
+      source = "the user's data folder";
+      break;
   }
-  return "";
+  return programDir.dir.string() + " (" + source + ")";
 }
 
 fs::path InstalledDataDir(const fs::path& executableDir, const std::string& name) {

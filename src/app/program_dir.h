@@ -65,8 +65,8 @@ ProgramDir SetUpProgramDir(
     const ProgramDirPlaces& places,
     const std::function<bool(const std::filesystem::path&)>& writable = IsWritableDirectory);
 
-// Where the program directory came from, in words: "given with --dir", ...
-std::string ProgramDirSourceText(ProgramDirSource source);
+// The program directory and where it came from, in words: "DIR (given with --dir)", ...
+std::string ProgramDirText(const ProgramDir& programDir);
 
 // The folder of data installed with the program: <executableDir>/../share/corvant/<name> for the
 // usual bin/ and share/ (the build works out the path between the two), written

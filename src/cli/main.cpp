@@ -207,8 +207,7 @@ std::string GlobalHelp(const ProgramDir& programDir) {
                  "were found)"},
                 {"2", "a wrong command line"},
                 {"3", "the mailing is too small for presort rates and --yes was not given"}});
-  out += "\nProgram directory: " + programDir.dir.string() + " (" +
-         ProgramDirSourceText(programDir.source) + ")\n";
+  out += "\nProgram directory: " + ProgramDirText(programDir) + "\n";
   return out;
 }
 

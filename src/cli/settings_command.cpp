@@ -3,17 +3,17 @@
 
 #include "app/app_state.h"
 #include "app/load_tables.h"
+#include "app/settings_summary.h"
 #include "cli/cli.h"
 #include "cli/cli_ui.h"
-#include "app/settings_summary.h"
 
 namespace corvant::cli {
 
 int SettingsCommand(const CommandContext& ctx) {
   if (!ctx.args.empty()) throw UsageError("settings takes no argument \"" + ctx.args[0] + "\"");
   // Where the settings come from first, also when they cannot be read.
-  std::printf("program directory: %s (%s)\n", ctx.programDir.c_str(),
-              ProgramDirSourceText(ctx.programDirSource).c_str());
+  std::printf("program directory: %s\n",
+              ProgramDirText({ctx.programDirSource, ctx.programDir}).c_str());
   std::fflush(stdout);
   CliUi ui({}, {}, false);
   AppState state(ctx.programDir);
