@@ -1,6 +1,5 @@
 #include "qt/gui/loadmore_dlog.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -43,11 +42,7 @@ TloadmoreDlog::TloadmoreDlog(LoadAnotherDialogModel& model, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(320, 167);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  font.setBold(true);
-  setFont(font);
+  setFont(FormFont());
 
   auto* label1 = new QLabel(FromProgramText(model_.CountText()), this);
   label1->setObjectName(QStringLiteral("Label1"));

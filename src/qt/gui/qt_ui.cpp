@@ -43,6 +43,14 @@ constexpr const char* kListFolderKey = "lists/lastFolder";
 
 }  // namespace
 
+QFont FormFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  font.setBold(true);
+  return font;
+}
+
 QSettings UserSettings() {
   return QSettings(QSettings::UserScope, QStringLiteral("Corvant"), QStringLiteral("Corvant"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QSettings>
 #include <QWidget>
@@ -133,6 +134,10 @@ class QtUi : public Ui {
 
 // The program's own user settings (the list folder last used, the print preview choice).
 QSettings UserSettings();
+
+// The face of the run dialogs' forms (field identification, "Load Another File?"): Liberation
+// Sans, bold, 11 pixels.
+QFont FormFont();
 
 // Program texts are bytes of the Windows character set, which Latin-1 maps one to one; a text
 // that is valid UTF-8 (a file name the system gave, alone or inside a message) is read as

@@ -46,11 +46,7 @@ TVerifyDlog::TVerifyDlog(VerifyDialogModel& model, QWidget* parent)
   setObjectName(QStringLiteral("TVerifyDlog"));
   setWindowTitle(FromProgramText(model.Caption()));
   setFixedSize(450, 269);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  font.setBold(true);
-  setFont(font);
+  setFont(FormFont());
 
   AddLabel(this, "Label1", Text(M::kIdentifiedText), 22, 3);
   fileTypeLabel_ = AddLabel(this, "fileTypeLabel", QString(), 22, 19, 187, 13);
@@ -77,7 +73,7 @@ TVerifyDlog::TVerifyDlog(VerifyDialogModel& model, QWidget* parent)
   fieldsGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
   fieldsGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   fieldsGrid_->setWordWrap(false);
-  QFont gridFont = font;
+  QFont gridFont = FormFont();
   gridFont.setPixelSize(8);
   gridFont.setBold(false);
   fieldsGrid_->setFont(gridFont);
