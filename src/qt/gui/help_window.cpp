@@ -46,7 +46,7 @@ HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Corvant Help"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(640, 520);
+  resize(720, 540);
 
   auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
   contents->setObjectName(QStringLiteral("ContentsBtn"));
@@ -73,7 +73,7 @@ HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
   searchLayout->addWidget(searchLabel);
   searchLayout->addWidget(searchBox_);
   searchLayout->addWidget(results_);
-  searchPanel_->setFixedWidth(200);
+  searchPanel_->setFixedWidth(250);  // room for the longest page title
   searchPanel_->hide();
 
   browser_ = new QTextBrowser(this);
@@ -156,6 +156,7 @@ void HelpWindow::UpdateResults() {
                                  [number](const HelpTopic& t) { return t.number == number; });
     auto* item = new QListWidgetItem(it->title, results_);
     item->setData(Qt::UserRole, number);
+    item->setToolTip(it->title);
   }
 }
 
